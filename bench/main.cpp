@@ -1,0 +1,23 @@
+#include "bench/Figure.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+/// Measures the figures named as arguments, or all of them.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    const QGuiApplication application(argc, argv);
+    const QStringList wanted = application.arguments().mid(1);
+
+    for (const auto* figure : vz::bench::Figure::all()) {
+        if (!wanted.isEmpty() && !wanted.contains(QLatin1StringView(figure->name)))
+            continue;
+        const auto [value, rawMedians] = figure->measure();
+        std::printf("%s %.2f limit %g  (%s)%s\n", figure->name, value, figure->limit, qPrintable(rawMedians),
+                    value <= figure->limit ? "" : "  MISSED");
+        std::fflush(stdout);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Ambient.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+namespace vz {
+
+struct DeviceFacts {
+    enum class System { Desktop, Android, IOS };
+
+    System system = System::Desktop;
+    QString osDescription; ///< Name and version of the operating system.
+    QString model;
+    QSize screenSize; ///< The full screen, in physical pixels.
+    double screenDpi = 160;
+};
+
+enum class ConnectionType { None, Mobile, Unmetered };
+
+/// The phone, tablet or desktop that the application runs on.
+class Device : public QObject, public Ambient<Device> {
+    Q_OBJECT
+
+public:
+    virtual DeviceFacts facts() const = 0;
+    /// The locale for dates, such as "en_US".
+    virtual QString locale() const = 0;
+    /// The language that the user reads, such as "en-AU" or "fr".
+    virtual QString language() const = 0;
+    virtual ConnectionType connectionType() const = 0;
+    /// The application's private folder, which exists.
+    virtual QString storageDirectory() const = 0;
+
+    /// Hands a web, "tel:" or "mailto:" link to the system.
+    virtual void openUrl(const QUrl& url) = 0;
+    /// Asks the system not to suspend the application while it is in the background.
+    virtual void setKeepRunning(bool keepRunning) = 0;
+
+signals:
+    void activated();
+    void deactivated();
+    void aboutToQuit();
+    /// The application was started with a link, or was sent one while running.
+    void invoked(const QString& url);
+};
+
+} // namespace vz

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/records/Value.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace vz {
+
+/// One declared field of a record type, for code that works on records of any type.
+struct Field {
+    QString name;
+    /// Null for a field that only takes what arrives and is never sent or stored.
+    Value (*read)(const Record&) = nullptr;
+    /// Goes through the setter, with its notification and its effect.
+    void (*write)(Record&, const Value&) = nullptr;
+    /// Puts a stored value back and does nothing else.
+    void (*restore)(Record&, const Value&) = nullptr;
+    /// A link does not keep its record alive.
+    bool isLink = false;
+
+    bool isStored() const { return read != nullptr; }
+};
+
+class RecordType {
+public:
+    using Factory = Ref<Record> (*)();
+
+    RecordType(QString name, const RecordType* base, Factory factory, const std::vector<Field>& ownFields);
+
+    const QString& name() const { return m_name; }
+    bool inherits(const RecordType& other) const;
+    Ref<Record> create() const { return m_factory(); }
+
+    /// In the order declared, inherited ones first.
+    const std::vector<Field>& fields() const { return m_fields; }
+    const Field* field(QStringView name) const;
+
+    /// The record that `value` holds if it is of this type, or one filled by name from the object that it holds.
+    Ref<Record> recordOf(const Value& value) const;
+
+private:
+    Q_DISABLE_COPY_MOVE(RecordType)
+
+    QString m_name;
+    const RecordType* m_base;
+    Factory m_factory;
+    std::vector<Field> m_fields;
+    QHash<QStringView, const Field*> m_fieldsByName;
+};
+
+} // namespace vz

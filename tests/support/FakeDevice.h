@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Literals.h"
+#include "platform/device/Device.h"
+
+#include <QList>
+#include <QTemporaryDir>
+
+namespace vz::test {
+
+/// A phone with an empty data folder. Tests set its fields and emit its signals.
+class FakeDevice final : public Device {
+public:
+    DeviceFacts facts() const override { return deviceFacts; }
+    QString locale() const override { return localeName; }
+    QString language() const override { return languageCode; }
+    ConnectionType connectionType() const override { return connection; }
+    QString storageDirectory() const override { return dataFolder; }
+    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+    void setKeepRunning(bool keepRunning) override { isKeptRunning = keepRunning; }
+
+private:
+    QTemporaryDir m_folder;
+
+public:
+    DeviceFacts deviceFacts{.osDescription = u"Test OS 1.0"_s, .model = u"Test phone"_s, .screenSize = {360, 640}};
+    QString localeName = u"en_US"_s;
+    QString languageCode = u"en-US"_s;
+    ConnectionType connection = ConnectionType::Unmetered;
+    QString dataFolder = m_folder.path();
+    QList<QUrl> openedUrls;
+    bool isKeptRunning = false;
+};
+
+} // namespace vz::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Callback.h"
+#include "platform/Literals.h"
+#include "support/FakeDevice.h"
+#include "support/ManualClock.h"
+#include "support/Printers.h"
+#include "support/Waiting.h"
+
+#include <gmock/gmock.h>
+
+namespace vz::test {
+
+/// The base of tests that need a device, a clock or the settings. Each test gets its own.
+class Fixture : public testing::Test {
+protected:
+    Fixture();
+
+    FakeDevice device;
+    ManualClock clock;
+    /// A receiver for callbacks that lives as long as the test.
+    QObject receiver;
+};
+
+} // namespace vz::test
