@@ -1,0 +1,39 @@
+#include "store/BaseDAO.h"
+
+#include "store/sql/Database.h"
+#include "store/sql/ResultAdapters.h"
+
+namespace vz {
+
+bool BaseDAO::needsSLUpdate()
+{
+    return Database::current().m_needsSLUpdate;
+}
+
+void BaseDAO::setNeedsSLUpdate(bool isNeeded)
+{
+    Database::current().m_needsSLUpdate = isNeeded;
+}
+
+SQLResult BaseDAO::read(QString sql, Parameters parameters)
+{
+    return Database::current().read(std::move(sql), std::move(parameters));
+}
+
+void BaseDAO::write(Batch batch, Callback<> success, Callback<> failure)
+{
+    sqlRunner().executeModify(std::move(batch), genericResultHandlerWrapper(std::move(success)),
+                              genericErrorHandlerWrapper(std::move(failure)));
+}
+
+void BaseDAO::write(QString sql, Parameters parameters, Callback<> success, Callback<> failure)
+{
+    write(QueuedStatement(std::move(sql), std::move(parameters)), std::move(success), std::move(failure));
+}
+
+SQLRunner& BaseDAO::sqlRunner()
+{
+    return Database::current().sqlRunner();
+}
+
+} // namespace vz

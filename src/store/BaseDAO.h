@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/Callback.h"
+#include "platform/records/Record.h"
+#include "store/sql/Batch.h"
+#include "store/sql/SQLResult.h"
+
+namespace vz {
+
+class AsYouGoReportSettings;
+class PersonBase;
+class ReportSettings;
+class ServiceLocation;
+class SQLRunner;
+
+/// The base of the data-access objects. They hold no state and are made where needed, so a handler must never capture
+/// one. Loads return at once and see only what has been committed; saves are queued, and fail without notice unless
+/// they take an error callback.
+class BaseDAO {
+public:
+    /// Creates the store or brings an older one up to date. False, with the store untouched, when it cannot.
+    bool createAndUpdateDatabase() const;
+
+    /// Whether a migration has made a full download of the locations necessary. It is not stored.
+    static bool needsSLUpdate();
+    static void setNeedsSLUpdate(bool isNeeded);
+
+    // Key/value state. The credential goes in and out in its usable form, and is stored encrypted.
+    void savePersistentData(const QString& key, const QString& value) const;
+    void removePersistentData(const QString& key) const;
+    void removePersistentData(Batch& batch, const QString& key) const;
+    QString loadPersistentData(const QString& key) const;
+
+    // Persons and contact items.
+    void savePerson(const PersonBase& person) const;
+    void savePerson(Batch& batch, const PersonBase& person) const;
+    /// Null for a null id; a person without id and name when there is no such row.
+    Ref<PersonBase> loadPerson(const QString& personID) const;
+    /// Adds the owner's addresses, phones and e-mail addresses with their links. Items without an id are skipped.
+    void saveEntityContactItems(Batch& batch, const PersonBase& owner) const;
+    void saveEntityContactItems(Batch& batch, const ServiceLocation& owner) const;
+
+    // Report settings. A user without any gets the defaults.
+    void saveReportSettings(const Ref<ReportSettings>& settings, const QString& userID) const;
+    Ref<ReportSettings> loadReportSettings(const QString& userID) const;
+    void saveAsYouGoReportSettings(const Ref<AsYouGoReportSettings>& settings, const QString& userID) const;
+    Ref<AsYouGoReportSettings> loadAsYouGoReportSettings(const QString& userID) const;
+
+    /// Removes the rows that nothing keeps any more, then the picture files that no row names, and calls back unless
+    /// that failed. An inspection that is in progress, saved or queued always stays, and keeps its location stored.
+    void cleanUpDB(Callback<> callback = {}) const;
+    void getDBCleanupQueries(Batch& batch, bool withInspections = true) const;
+    /// Waits for the queued writes, whose rows may name pictures.
+    void deleteUnusedPictures(Callback<> callback = {}) const;
+
+protected:
+    /// A read that fails has no rows.
+    static SQLResult read(QString sql, Parameters parameters = {});
+    static void write(Batch batch, Callback<> success = {}, Callback<> failure = {});
+    static void write(QString sql, Parameters parameters, Callback<> success = {}, Callback<> failure = {});
+    static SQLRunner& sqlRunner();
+
+    /// Sets the owner's addresses, phones and e-mail addresses to those stored for its id.
+    void loadContactItems(PersonBase& owner) const;
+    void loadContactItems(ServiceLocation& owner) const;
+};
+
+} // namespace vz

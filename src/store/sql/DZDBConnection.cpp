@@ -1,0 +1,217 @@
+#include "store/sql/DZDBConnection.h"
+
+#include <QLoggingCategory>
+#include <QStringEncoder>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+namespace vz {
+namespace {
+
+Q_LOGGING_CATEGORY(storeLog, "vz.store", QtWarningMsg)
+
+using Operation = VZSQLError::Operation;
+
+// With a write-ahead log a read never waits for a long write; full sync makes a commit survive a power cut.
+constexpr auto writerSettings = "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+
+VZSQLError errorOf(const SQLite::Exception& exception, Operation operation, const QString& sql = {})
+{
+    qCDebug(storeLog).noquote() << exception.what() << sql;
+    return {operation, exception.getErrorCode(), QString::fromUtf8(exception.what()), sql};
+}
+
+/// Binds the rows of one queued statement in turn, reusing its text buffers.
+class Binder {
+public:
+    Binder(SQLite::Statement& statement, const std::vector<const char*>& names) : m_statement(statement)
+    {
+        for (const char* name : names)
+            m_namedIndexes.push_back(statement.getIndex(name));
+    }
+
+    ~Binder()
+    {
+        m_statement.tryReset();
+        m_statement.clearBindings();
+    }
+
+    void bind(std::span<const Value> values)
+    {
+        m_texts.resize(values.size());
+        for (size_t position = 0; position < values.size(); ++position) {
+            const int index = m_namedIndexes.empty() ? int(position) + 1 : m_namedIndexes[position];
+            bind(index, values[position], m_texts[position]);
+        }
+    }
+
+private:
+    void bind(int index, const Value& value, std::string& buffer)
+    {
+        if (const auto* text = value.getIf<QString>())
+            m_statement.bindNoCopy(index, encoded(*text, buffer));
+        else if (const auto* integer = value.getIf<int>())
+            m_statement.bind(index, *integer);
+        else if (const auto* flag = value.getIf<bool>())
+            m_statement.bind(index, int(*flag));
+        else if (const auto* real = value.getIf<double>())
+            m_statement.bind(index, *real);
+        else if (const auto* moment = value.getIf<QDateTime>())
+            m_statement.bind(index, int64_t(moment->toMSecsSinceEpoch()));
+        else if (const auto* bytes = value.getIf<QByteArray>())
+            m_statement.bindNoCopy(index, static_cast<const void*>(bytes->constData()), int(bytes->size()));
+        else
+            m_statement.bind(index);
+    }
+
+    const std::string& encoded(const QString& text, std::string& buffer)
+    {
+        buffer.resize(m_encoder.requiredSpace(text.size()));
+        buffer.resize(m_encoder.appendToBuffer(buffer.data(), text) - buffer.data());
+        return buffer;
+    }
+
+    SQLite::Statement& m_statement;
+    std::vector<int> m_namedIndexes;
+    std::vector<std::string> m_texts;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
+
+Value valueOf(const SQLite::Column& column)
+{
+    switch (column.getType()) {
+    case SQLITE_INTEGER:
+        return qint64(column.getInt64());
+    case SQLITE_FLOAT:
+        return column.getDouble();
+    case SQLITE_TEXT: {
+        const char* text = column.getText();
+        return QString::fromUtf8(text, column.getBytes());
+    }
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(column.getBlob());
+        return QByteArray(bytes ? bytes : "", column.getBytes());
+    }
+    default:
+        return {};
+    }
+}
+
+Ref<const Row::Columns> columnsOf(const SQLite::Statement& statement)
+{
+    auto columns = std::make_shared<Row::Columns>();
+    for (int index = 0; index < statement.getColumnCount(); ++index)
+        columns->names.append(statement.getColumnName(index));
+    return columns;
+}
+
+void runToEnd(SQLite::Statement& statement, std::vector<Row>& rows)
+{
+    Ref<const Row::Columns> columns;
+    while (statement.executeStep()) {
+        if (!columns)
+            columns = columnsOf(statement);
+        std::vector<Value> values;
+        values.reserve(statement.getColumnCount());
+        for (int index = 0; index < statement.getColumnCount(); ++index)
+            values.push_back(valueOf(statement.getColumn(index)));
+        rows.emplace_back(columns, std::move(values));
+    }
+    statement.reset();
+}
+
+} // namespace
+
+DZDBConnection::DZDBConnection(DatabaseFile file, Mode mode) : m_file(std::move(file)), m_mode(mode) {}
+
+DZDBConnection::~DZDBConnection() = default;
+
+SQLResult DZDBConnection::execute(const QueuedStatement& queued)
+{
+    if (auto error = open())
+        return {.error = std::move(error)};
+
+    std::span<const Value> values;
+    try {
+        SQLResult result;
+        SQLite::Statement& statement = prepared(queued.statementText());
+        Binder binder(statement, queued.parameterNames());
+        const int changesBefore = m_database->getTotalChanges();
+        for (qsizetype index = 0; index < queued.rowCount(); ++index) {
+            values = queued.row(index);
+            binder.bind(values);
+            runToEnd(statement, result.rows);
+        }
+        result.rowsAffected = m_database->getTotalChanges() - changesBefore;
+        result.lastInsertRowID = m_database->getLastInsertRowid();
+        return result;
+    } catch (const SQLite::Exception& exception) {
+        VZSQLError error = errorOf(exception, Operation::Execute, queued.statementText());
+        error.parameters.names = queued.parameterNames();
+        error.parameters.values.assign(values.begin(), values.end());
+        return {.error = std::move(error)};
+    }
+}
+
+void DZDBConnection::close()
+{
+    m_statements.clear();
+    m_database.reset();
+}
+
+std::optional<VZSQLError> DZDBConnection::begin()
+{
+    return control("BEGIN IMMEDIATE", Operation::Begin);
+}
+
+std::optional<VZSQLError> DZDBConnection::commit()
+{
+    return control("COMMIT", Operation::Commit);
+}
+
+void DZDBConnection::rollBack()
+{
+    // Closing ends the transaction too, should even the rollback fail.
+    if (m_database && !sqlite3_get_autocommit(m_database->getHandle()) && m_database->tryExec("ROLLBACK") != SQLITE_OK)
+        close();
+}
+
+std::optional<VZSQLError> DZDBConnection::open()
+{
+    if (m_database)
+        return {};
+    try {
+        const int access = m_mode == Mode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+        auto database = std::make_unique<SQLite::Database>(m_file.path.toStdString(), access | SQLITE_OPEN_NOMUTEX,
+                                                           int(m_file.lockTimeout.count()));
+        if (m_mode == Mode::Create)
+            database->exec(writerSettings);
+        m_database = std::move(database);
+        return {};
+    } catch (const SQLite::Exception& exception) {
+        return errorOf(exception, Operation::Open);
+    }
+}
+
+std::optional<VZSQLError> DZDBConnection::control(const char* sql, Operation operation)
+{
+    if (auto error = open())
+        return error;
+    try {
+        m_database->exec(sql);
+        return {};
+    } catch (const SQLite::Exception& exception) {
+        return errorOf(exception, operation);
+    }
+}
+
+SQLite::Statement& DZDBConnection::prepared(const QString& sql)
+{
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end())
+        found = m_statements.emplace(sql, std::make_unique<SQLite::Statement>(*m_database, sql.toStdString())).first;
+    return *found->second;
+}
+
+} // namespace vz

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "store/sql/QueuedStatement.h"
+#include "store/sql/SQLResult.h"
+
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace vz {
+
+struct DatabaseFile {
+    QString path;
+    /// How long a statement is tried again while another connection holds the lock.
+    std::chrono::milliseconds lockTimeout = std::chrono::seconds(5);
+};
+
+/// One connection to the database, for one thread at a time. It opens when it is first needed and prepares each SQL
+/// text once. Failures are part of the result, and are logged only in the debug category "vz.store".
+class DZDBConnection {
+public:
+    enum class Mode { ReadOnly, Create };
+
+    DZDBConnection(DatabaseFile file, Mode mode);
+    ~DZDBConnection();
+
+    SQLResult execute(const QueuedStatement& statement);
+    bool hasPrepared(const QString& sql) const { return m_statements.contains(sql); }
+    void close();
+
+    /// Takes the write lock at once. These give the error, if there is one.
+    std::optional<VZSQLError> begin();
+    std::optional<VZSQLError> commit();
+    /// Does nothing outside a transaction.
+    void rollBack();
+
+private:
+    Q_DISABLE_COPY_MOVE(DZDBConnection)
+
+    std::optional<VZSQLError> open();
+    std::optional<VZSQLError> control(const char* sql, VZSQLError::Operation operation);
+    SQLite::Statement& prepared(const QString& sql);
+
+    DatabaseFile m_file;
+    Mode m_mode;
+    std::unique_ptr<SQLite::Database> m_database;
+    std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> m_statements;
+};
+
+} // namespace vz

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Ambient.h"
+#include "store/sql/SQLRunner.h"
+
+#include <QStringList>
+
+namespace vz {
+
+/// The database in the device's storage directory, with its connections and what the store remembers while the
+/// application runs. Constructing it opens nothing; destroying it finishes the queued writes.
+class Database : public Ambient<Database> {
+public:
+    explicit Database(std::chrono::milliseconds lockTimeout = DatabaseFile().lockTimeout);
+
+    const DatabaseFile& file() const { return m_file; }
+    bool doesDatabaseExist() const;
+
+    SQLRunner& sqlRunner() { return m_runner; }
+    /// Reads at once, on the shared read connection. It sees only what has been committed.
+    SQLResult read(QString sql, Parameters parameters = {});
+
+    void analyze(Callback<> success = {}, Callback<> failure = {});
+    void compact(Callback<> success = {}, Callback<> failure = {});
+
+    /// Keeps a new inspection, which has no status row until its first save, through every clean-up of this run.
+    void spareInspection(const QString& UID) { m_sparedInspections.append(UID); }
+    const QStringList& sparedInspections() const { return m_sparedInspections; }
+
+private:
+    friend class BaseDAO;
+
+    DatabaseFile m_file;
+    SQLRunner m_runner;
+    DZDBConnection m_readConnection; // Closes before the runner's, which can then fold the log into the file.
+    QStringList m_sparedInspections;
+    bool m_needsSLUpdate = false;
+};
+
+} // namespace vz
