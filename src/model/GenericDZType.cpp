@@ -1,0 +1,7 @@
+#include "model/GenericDZType.h"
+
+namespace vz {
+
+VZ_DEFINE_RECORD(GenericDZType)
+
+} // namespace vz

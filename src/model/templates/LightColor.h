@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringView>
+
+namespace vz {
+
+/// Whether dark text belongs on the colour "RRGGBB". Text that is no colour counts as black.
+bool isLightHexColor(QStringView hex);
+
+} // namespace vz

@@ -1,0 +1,7 @@
+#include "model/workorders/PredefinedTextDisplay.h"
+
+namespace vz {
+
+VZ_DEFINE_RECORD(PredefinedTextDisplay)
+
+} // namespace vz

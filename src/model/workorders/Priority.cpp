@@ -1,0 +1,7 @@
+#include "model/workorders/Priority.h"
+
+namespace vz {
+
+VZ_DEFINE_RECORD(Priority)
+
+} // namespace vz
