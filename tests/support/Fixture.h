@@ -2,6 +2,9 @@
 
 #include "platform/Callback.h"
 #include "platform/Literals.h"
+#include "platform/http/HttpClient.h"
+#include "platform/storage/PersistenceStore.h"
+#include "platform/storage/ProtectedStorage.h"
 #include "support/FakeDevice.h"
 #include "support/ManualClock.h"
 #include "support/Printers.h"
@@ -11,13 +14,16 @@
 
 namespace vz::test {
 
-/// The base of tests that need a device, a clock or the settings. Each test gets its own.
+/// The base of tests that need the platform's services or the settings. Each test gets its own.
 class Fixture : public testing::Test {
 protected:
     Fixture();
 
     FakeDevice device;
     ManualClock clock;
+    HttpClient http;
+    PersistenceStore persistence{device.dataFolder};
+    ProtectedStorage protectedStorage{device.dataFolder};
     /// A receiver for callbacks that lives as long as the test.
     QObject receiver;
 };

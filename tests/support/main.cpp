@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,8 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0"); // Not UTC, so that mixing up local time and UTC shows.
     testing::InitGoogleMock(&argc, argv);

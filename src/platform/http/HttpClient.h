@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/Ambient.h"
+#include "platform/Callback.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <memory>
+
+namespace vz {
+
+class ConnectionPool;
+class HttpExchange;
+
+struct HttpRequest {
+    QUrl url;
+    QByteArray contentType;
+    /// Sent one after the other. The chunks are shared with the caller and never joined.
+    QList<QByteArray> body;
+    /// How long nothing may be sent or received. A large body takes as long as it needs while it keeps moving.
+    std::chrono::milliseconds idleTimeout = std::chrono::seconds(60);
+    bool usesCookies = true;
+};
+
+enum class HttpError {
+    None,
+    Transport, ///< No complete answer. The server may still have acted on the request.
+    TimedOut,
+    Status,    ///< An answer other than 2xx; a redirect is one.
+    Malformed, ///< The body is not what was asked for.
+};
+
+struct HttpResponse {
+    HttpError error = HttpError::None;
+    QString errorText;
+    int status = 0;
+    QByteArray body;
+
+    bool succeeded() const { return error == HttpError::None; }
+};
+
+/// Keeps a request running. Aborting, replacing or destroying it ends the request, whose callback is then never called.
+/// All of that is safe from within the callback.
+class [[nodiscard]] HttpCall {
+public:
+    HttpCall() = default;
+    HttpCall(HttpCall&& other) noexcept;
+    HttpCall& operator=(HttpCall&& other) noexcept;
+    ~HttpCall();
+
+    void abort();
+    bool isRunning() const;
+
+private:
+    friend class HttpClient;
+    explicit HttpCall(HttpExchange* exchange);
+
+    QPointer<QObject> m_exchange;
+};
+
+/// Runs any number of requests at once. It verifies certificates and follows no redirect. Unless a request is aborted,
+/// its callback is called exactly once, and never from within the call that starts it.
+class HttpClient : public Ambient<HttpClient> {
+public:
+    HttpClient();
+    ~HttpClient();
+
+    /// Reaches the server at most once, whatever happens to the connection.
+    HttpCall post(const HttpRequest& request, Callback<const HttpResponse&> done);
+    HttpCall get(const HttpRequest& request, Callback<const HttpResponse&> done);
+
+    void clearCookies();
+
+private:
+    std::unique_ptr<ConnectionPool> m_connections;
+    QObject m_exchanges; ///< Their parent. They end before the connections that they use.
+};
+
+} // namespace vz

@@ -1,0 +1,105 @@
+#include "platform/storage/DurableFile.h"
+
+#include "platform/Literals.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// QSaveFile would be shorter, but it ignores a failed sync and does not sync the folder.
+namespace vz {
+
+namespace {
+
+bool failWithErrno(const QString& path, QString* error)
+{
+    const int code = errno;
+    if (error)
+        *error = u"%1: %2"_s.arg(path, qt_error_string(code));
+    return false;
+}
+
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+bool syncFolder(const QString& path, QString* error)
+{
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return failWithErrno(path, error);
+    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+    return ::fsync(folder) == 0 || failWithErrno(path, error);
+}
+
+bool writeAndSync(const QString& path, QByteArrayView content, QString* error)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return failWithErrno(path, error);
+    const auto closeFile = qScopeGuard([file] { ::close(file); });
+    while (!content.isEmpty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written >= 0)
+            content = content.sliced(written);
+        else if (errno != EINTR)
+            return failWithErrno(path, error);
+    }
+    return ::fsync(file) == 0 || failWithErrno(path, error);
+}
+
+bool replace(const QString& path, const QString& replacement, QString* error)
+{
+    return std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()) == 0
+           || failWithErrno(path, error);
+}
+
+} // namespace
+
+bool writeFileDurably(const QString& path, QByteArrayView content, QString* error)
+{
+    const QString draft = path + ".part"_L1;
+    if (makeFolderDurably(folderOf(path), error) && writeAndSync(draft, content, error) && replace(path, draft, error))
+        return syncFolder(folderOf(path), error);
+    QFile::remove(draft);
+    return false;
+}
+
+bool removeFileDurably(const QString& path, QString* error)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0)
+        return errno == ENOENT || failWithErrno(path, error);
+    return syncFolder(folderOf(path), error);
+}
+
+bool makeFolderDurably(const QString& path, QString* error)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString parent = folderOf(path);
+    if (parent != path && !makeFolderDurably(parent, error))
+        return false;
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0)
+        return failWithErrno(path, error);
+    return syncFolder(parent, error);
+}
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return content;
+}
+
+} // namespace vz

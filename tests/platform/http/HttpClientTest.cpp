@@ -1,0 +1,182 @@
+#include "platform/http/HttpClient.h"
+
+#include "platform/http/Form.h"
+#include "support/Fixture.h"
+#include "support/HttpPeer.h"
+
+namespace vz::test {
+namespace {
+
+using Request = HttpPeer::Request;
+
+class HttpClientTest : public Fixture {
+protected:
+    HttpRequest order() const
+    {
+        return {.url = peer.url(), .contentType = "text/plain", .body = {"new ", "", "order"}};
+    }
+
+    HttpCall start(const HttpRequest& request)
+    {
+        return http.post(request, {&receiver, [this](const HttpResponse& response) { responses.append(response); }});
+    }
+
+    HttpResponse post(const HttpRequest& request)
+    {
+        const HttpCall call = start(request);
+        EXPECT_TRUE(responses.isEmpty()) << "called back at once";
+        EXPECT_TRUE(waitFor([&] { return !call.isRunning(); }));
+        EXPECT_EQ(responses.size(), 1);
+        return std::exchange(responses, {}).value(0);
+    }
+
+    void answerWith(const QByteArray& body, int status = 200, const QByteArray& headers = {})
+    {
+        peer.onRequest = [=](const Request& request) { request.answer(body, status, headers); };
+    }
+
+    HttpPeer peer;
+    QList<HttpResponse> responses;
+};
+
+TEST_F(HttpClientTest, SendsTheChunksInOrder)
+{
+    const QByteArray large(3'000'001, 'x');
+    answerWith("done");
+
+    EXPECT_EQ(post({.url = peer.url(), .contentType = "text/plain", .body = {"<", large, "", ">"}}).body, "done");
+    EXPECT_TRUE(peer.requests.at(0).body == '<' + large + '>');
+}
+
+TEST_F(HttpClientTest, NeverRepeatsAPostWhoseConnectionCloses)
+{
+    answerWith("done");
+    ASSERT_TRUE(post(order()).succeeded());
+    peer.onRequest = &Request::hangUp;
+
+    EXPECT_EQ(post(order()).error, HttpError::Transport) << "on a kept connection";
+    EXPECT_EQ(post(order()).error, HttpError::Transport) << "on a new one";
+    EXPECT_EQ(peer.requests.size(), 3u);
+}
+
+TEST_F(HttpClientTest, ReusesAConnectionOnlyWhileItIsFreshAndOpen)
+{
+    answerWith("done");
+    post(order());
+    post(order());
+    EXPECT_EQ(peer.connectionCount, 1);
+
+    clock.advance(3s);
+    answerWith("done", 200, "Connection: close\r\n");
+    EXPECT_TRUE(post(order()).succeeded());
+    EXPECT_EQ(peer.connectionCount, 2);
+
+    EXPECT_TRUE(post(order()).succeeded());
+    EXPECT_EQ(peer.connectionCount, 3);
+}
+
+TEST_F(HttpClientTest, FailsOnRedirectsErrorsAndCutAnswers)
+{
+    for (const int status : {302, 307, 401, 500}) {
+        answerWith("", status, "Location: /elsewhere\r\n");
+        const HttpResponse response = post(order());
+        EXPECT_EQ(response.error, HttpError::Status);
+        EXPECT_EQ(response.status, status);
+    }
+    EXPECT_EQ(peer.requests.size(), 4u);
+
+    peer.onRequest = [](const Request& request) {
+        request.sendRaw("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf");
+        request.hangUp();
+    };
+    EXPECT_EQ(post(order()).error, HttpError::Transport);
+    EXPECT_EQ(post({.contentType = "text/plain"}).error, HttpError::Transport) << "without an address";
+}
+
+TEST_F(HttpClientTest, TimesOutOnceAfterSilence)
+{
+    const HttpCall call = start({.url = peer.url(), .contentType = "text/plain", .body = {QByteArray(500'000, 'x')}});
+    clock.advance(50s);
+    ASSERT_TRUE(peer.waitForRequests(1));
+
+    clock.advance(50s);
+    EXPECT_TRUE(call.isRunning()) << "sending the body was activity";
+    clock.advance(200s);
+    ASSERT_TRUE(waitFor([&] { return !peer.requests[0].socket; }));
+    ASSERT_EQ(responses.size(), 1);
+    EXPECT_EQ(responses[0].error, HttpError::TimedOut);
+}
+
+TEST_F(HttpClientTest, RunsManyAtOnceAndAbortsThoseThatLoseTheirHandle)
+{
+    std::vector<HttpCall> calls;
+    for (std::size_t count = 1; count <= 8; ++count) {
+        calls.push_back(start(order()));
+        ASSERT_TRUE(peer.waitForRequests(count));
+    }
+
+    calls[0].abort();
+    calls[1] = {};
+    calls.pop_back();
+    ASSERT_TRUE(
+        waitFor([&] { return !peer.requests[0].socket && !peer.requests[1].socket && !peer.requests[7].socket; }));
+    for (const Request& request : peer.requests)
+        request.answer("done");
+    ASSERT_TRUE(waitFor([&] { return std::ranges::none_of(calls, &HttpCall::isRunning); }));
+    clock.advance(1h);
+    EXPECT_EQ(responses.size(), 5);
+}
+
+TEST_F(HttpClientTest, KeepsCookiesButNotForUploads)
+{
+    answerWith("", 200, "Set-Cookie: id=1\r\n");
+    post(order());
+    answerWith("", 200, "Set-Cookie: id=2\r\n");
+    post(uploadRequest(peer.url(), {}, {}));
+    clock.advance(1min);
+    post(order());
+    http.clearCookies();
+    post(order());
+
+    EXPECT_FALSE(peer.requests.at(1).headers.contains("cookie"));
+    EXPECT_EQ(peer.requests.at(2).headers.value("cookie"), "id=1");
+    EXPECT_FALSE(peer.requests.at(3).headers.contains("cookie"));
+}
+
+TEST_F(HttpClientTest, PostsAFormAndReadsItsXmlAnswer)
+{
+    const auto postForm = [&](const QByteArray& answer) {
+        answerWith(answer);
+        XmlResponse result;
+        const FormFields fields{{u"a b"_s, u"1+1=2 & é%41"_s}, {u"absent"_s, {}}, {u"empty"_s, u""_s}};
+        const HttpCall call =
+            postForXml(formRequest(peer.url(), fields), {&receiver, [&](const XmlResponse& xml) { result = xml; }});
+        EXPECT_TRUE(waitFor([&] { return !call.isRunning(); }));
+        return result;
+    };
+
+    const XmlElement root = postForm("\r\n<?xml version='1.0'?><ok><x/><id> 4<![CDATA[2]]>\n</id></ok>").root;
+    EXPECT_EQ(peer.requests.at(0).body, "a%20b=1%2B1%3D2%20%26%20%C3%A9%2541&empty=");
+    EXPECT_EQ(root.name, u"ok"_s);
+    EXPECT_EQ(root.child(u"id").text, u"42"_s);
+    EXPECT_TRUE(root.child(u"other").text.isEmpty());
+
+    const QByteArray endless = QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000);
+    for (const QByteArray& answer : QByteArrayList{"", "Sign in first", "<ok><id>4", "<ok/><ok/>", endless})
+        EXPECT_EQ(postForm(answer).error, HttpError::Malformed) << answer.left(20).constData();
+}
+
+TEST_F(HttpClientTest, UploadsAFileAfterItsFields)
+{
+    answerWith("");
+    post(uploadRequest(peer.url(), {{u"id"_s, u"7"_s}, {u"absent"_s, {}}}, {u"data"_s, u"a\"\r\n.jpg"_s, "JPEG"}));
+
+    Request& request = peer.requests.at(0);
+    EXPECT_EQ(request.body.replace(request.headers["content-type"].split('=').last(), "B"),
+              "--B\r\nContent-Disposition: form-data; name=\"id\"\r\n\r\n7\r\n"
+              "--B\r\nContent-Disposition: form-data; name=\"data\"; filename=\"a%22%0D%0A.jpg\"\r\n"
+              "Content-Type: application/octet-stream\r\n\r\nJPEG\r\n--B--\r\n");
+}
+
+} // namespace
+} // namespace vz::test

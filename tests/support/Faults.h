@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+#include <sys/resource.h>
+
+namespace vz::test {
+
+/// While it lives, no file of this process can be written beyond `largestFile` bytes. That holds for root too.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t largestFile = 0);
+    ~FullDisk();
+
+private:
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+    rlimit m_previousLimit{};
+    void (*m_previousHandler)(int);
+};
+
+/// Runs `work` in a forked process and kills that just before its system call number `step`, counted from 0. Returns
+/// false when the work got to its end first. The work can use no other thread, and its expectations go unheard.
+///
+///     for (int step = 0; crashAtStep(step, save); ++step)
+///         EXPECT_THAT(load(), AnyOf(before, after));
+bool crashAtStep(int step, const std::function<void()>& work);
+
+} // namespace vz::test
