@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0"); // Not UTC, so that mixing up local time and UTC shows.
     testing::InitGoogleMock(&argc, argv);

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vadezod.Ui
+
+// The flat button: a label, with a glyph before it if one is given. It is never narrower than it is tall.
+T.Button {
+    id: button
+
+    enum Variant { Solid, Hollow, Plain }
+
+    property int variant: Button.Solid
+    // The fill of a solid button; the outline and the label of the others.
+    property color color: Theme.primaryText
+    property color labelColor: variant === Button.Solid ? Theme.inverseText : color
+    property int labelAlignment: Text.AlignHCenter
+    property bool labelVisible: text !== ""
+    property string glyph
+    property int glyphSize: Theme.iconSizeSmall
+    property real radius: Theme.radius
+    property real borderThickness: variant === Button.Hollow ? 2 : 0
+
+    implicitWidth: Math.max(implicitHeight, Math.ceil(implicitContentWidth) + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touchTarget, Math.ceil(implicitContentHeight) + topPadding + bottomPadding)
+    horizontalPadding: Theme.space
+    verticalPadding: Theme.spaceSmall
+    spacing: 5
+    focusPolicy: Qt.TabFocus
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontBody
+    font.bold: true
+
+    contentItem: Item {
+        id: content
+
+        readonly property real glyphWidth: button.glyph === "" ? 0 : button.glyphSize + (button.labelVisible ? button.spacing : 0)
+
+        opacity: button.enabled || button.variant === Button.Solid ? 1 : Theme.disabledOpacity
+        implicitWidth: glyphWidth + (button.labelVisible ? label.implicitWidth : 0)
+        implicitHeight: Math.max(button.glyphSize, label.implicitHeight)
+
+        Icon {
+            id: glyphIcon
+            x: button.labelAlignment === Text.AlignLeft ? 0 : Math.max(0, Math.round((content.width - content.implicitWidth) / 2))
+            height: content.height
+            text: button.glyph
+            size: button.glyphSize
+            color: button.labelColor
+        }
+
+        Label {
+            id: label
+            x: glyphIcon.x + content.glyphWidth
+            width: content.width - x
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.labelVisible
+            text: button.text
+            font: button.font
+            color: button.labelColor
+            Accessible.ignored: true
+        }
+    }
+
+    background: Rectangle {
+        opacity: button.enabled ? 1 : Theme.disabledOpacity
+        radius: button.radius
+        color: button.variant === Button.Solid ? button.color : "transparent"
+        border.width: button.borderThickness
+        border.color: button.color
+
+        Rectangle {
+            anchors.fill: parent
+            visible: button.down || button.visualFocus
+            radius: button.radius
+            color: button.labelColor
+            opacity: 0.18
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#include "ui/theme/Texts.h"
+
+#include "model/VZResourceManager.h"
+#include "platform/Literals.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace vz {
+namespace {
+
+QLocale deviceLocale()
+{
+    return QLocale(VZResourceManager::locale());
+}
+
+} // namespace
+
+QString Texts::get(const QString& key, const QStringList& parameters)
+{
+    return VZResourceManager::getString(key, parameters);
+}
+
+QString Texts::upper(const QString& key, const QStringList& parameters)
+{
+    return VZResourceManager::getString(key, parameters, true);
+}
+
+QString Texts::shortDate(const QDateTime& moment)
+{
+    return deviceLocale().toString(moment.date(), QLocale::ShortFormat);
+}
+
+QString Texts::mediumDate(const QDateTime& moment)
+{
+    // Qt has no medium style: this is the long one without the weekday and with the month abbreviated.
+    static const QRegularExpression weekday(u",? ?dddd,? ?"_s);
+    const QLocale locale = deviceLocale();
+    return locale.toString(moment.date(), locale.dateFormat().remove(weekday).replace("MMMM"_L1, "MMM"_L1));
+}
+
+QString Texts::shortTime(const QDateTime& moment)
+{
+    return deviceLocale().toString(moment.time(), QLocale::ShortFormat);
+}
+
+QString Texts::shortDateTime(const QDateTime& moment)
+{
+    return deviceLocale().toString(moment, QLocale::ShortFormat);
+}
+
+} // namespace vz

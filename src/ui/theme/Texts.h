@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace vz {
+
+/// Texts by resource key, and dates in the device's locale, for QML. The dates serve C++ too.
+class Texts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    Q_INVOKABLE static QString get(const QString& key, const QStringList& parameters = {});
+    Q_INVOKABLE static QString upper(const QString& key, const QStringList& parameters = {});
+
+    /// Each writes the fields of `moment` as they stand, in its own time zone; an invalid one gives an empty text.
+    Q_INVOKABLE static QString shortDate(const QDateTime& moment);
+    Q_INVOKABLE static QString mediumDate(const QDateTime& moment);
+    Q_INVOKABLE static QString shortTime(const QDateTime& moment);
+    Q_INVOKABLE static QString shortDateTime(const QDateTime& moment);
+};
+
+} // namespace vz

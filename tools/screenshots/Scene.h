@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/ui/TestWindow.h"
+
+#include <QDir>
+
+#include <functional>
+#include <vector>
+
+namespace vz::test {
+
+/// What a scene works with: a device and a clock of its own, and the camera. Each scene runs once for each form factor.
+class Studio {
+public:
+    Studio(const QString& sceneName, FormFactor formFactor, const QString& language, const QDir& folder);
+
+    /// Writes NAME.png, or NAME-state.png.
+    void shoot(UiDriver& ui, const QString& state = {}) const;
+
+    const FormFactor formFactor;
+    FakeDevice device;
+    ManualClock clock;
+
+private:
+    QString m_path;
+};
+
+/// Declare one at namespace scope, in a file under scenes/, and the tool runs it.
+struct Scene {
+    Scene(QString sceneName, std::function<void(Studio&)> script);
+
+    static std::vector<Scene>& all();
+
+    QString name;
+    std::function<void(Studio&)> play;
+};
+
+} // namespace vz::test
