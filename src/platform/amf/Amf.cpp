@@ -1,0 +1,30 @@
+#include "platform/amf/Amf.h"
+
+#include "platform/amf/Builder.h"
+#include "platform/amf/Parser.h"
+#include "platform/amf/Writer.h"
+
+namespace vz::amf {
+
+std::optional<QByteArray> encode(const Value& value, const AliasTable& aliases)
+{
+    return attempt([&] {
+        Output output;
+        Writer(output, aliases).write(value);
+        return output.takePieces().join();
+    });
+}
+
+std::optional<Value> decode(QByteArrayView bytes, const AliasTable& aliases, Source source, QString* error)
+{
+    const auto read = [&] {
+        Input input(bytes);
+        Graph graph;
+        const Graph::Cell root = Parser(input, graph).readAmf3();
+        input.expectEnd();
+        return Builder(graph, aliases, source).build(root);
+    };
+    return attempt(read, error);
+}
+
+} // namespace vz::amf

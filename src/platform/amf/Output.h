@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/amf/Format.h"
+
+#include <QByteArrayList>
+#include <QtEndian>
+
+namespace vz::amf {
+
+/// Collects bytes in pieces, so that a large byte array is shared instead of copied.
+class Output {
+public:
+    template <typename Number>
+    void write(Number number)
+    {
+        char bytes[sizeof(Number)];
+        qToBigEndian(number, bytes);
+        m_open.append(bytes, sizeof(Number));
+    }
+
+    void write(Marker marker) { m_open.append(char(marker)); }
+    void write(Amf0Marker marker) { m_open.append(char(marker)); }
+    void bytes(const QByteArray& bytes);
+    void u29(quint64 number);
+    void shortText(const QString& text);
+
+    qint64 size() const;
+    QByteArrayList takePieces();
+
+private:
+    void closePiece();
+
+    QByteArrayList m_pieces;
+    QByteArray m_open;
+};
+
+} // namespace vz::amf

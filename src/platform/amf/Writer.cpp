@@ -1,0 +1,183 @@
+#include "platform/amf/Writer.h"
+
+namespace vz::amf {
+
+void Writer::write(const Value& value)
+{
+    const Nesting nesting(m_depth);
+    std::visit([this](const auto& held) { writeHeld(held); }, value.storage());
+}
+
+void Writer::writeHeld(std::monostate)
+{
+    m_output.write(Marker::Null);
+}
+
+void Writer::writeHeld(bool flag)
+{
+    m_output.write(flag ? Marker::True : Marker::False);
+}
+
+void Writer::writeHeld(int number)
+{
+    constexpr int limit = 1 << 28;
+    if (number < -limit || number >= limit) {
+        writeHeld(double(number));
+        return;
+    }
+    m_output.write(Marker::Integer);
+    m_output.u29(quint32(number) & (2 * limit - 1));
+}
+
+void Writer::writeHeld(double number)
+{
+    m_output.write(Marker::Double);
+    m_output.write(number);
+}
+
+void Writer::writeHeld(const QString& text)
+{
+    m_output.write(Marker::String);
+    writeText(text);
+}
+
+void Writer::writeHeld(const QDateTime& moment)
+{
+    open(Marker::Date);
+    m_output.u29(Inline);
+    m_output.write(double(moment.toMSecsSinceEpoch()));
+}
+
+void Writer::writeHeld(const QByteArray& bytes)
+{
+    open(Marker::ByteArray);
+    writeBytes(bytes);
+}
+
+void Writer::writeHeld(const Ref<Record>& record)
+{
+    const RecordType& type = record->recordType();
+    if (&type == &FormedValue::staticRecordType()) {
+        writeFormed(std::static_pointer_cast<FormedValue>(record));
+    } else if (open(Marker::Object, record)) {
+        writeTraits(type);
+        for (const Field& field : type.fields()) {
+            if (field.isStored())
+                write(field.read(*record));
+        }
+    }
+}
+
+void Writer::writeHeld(const Ref<Object>& object)
+{
+    if (!open(Marker::Object, object))
+        return;
+
+    QStringList names;
+    for (const Object::Member& member : object->members())
+        names.append(member.name);
+
+    // An empty name would end the members of a dynamic object, but a sealed member may have it.
+    if (object->alias().isEmpty() && !names.contains(QString())) {
+        writeTraits(Dynamic, {});
+        writeNamedMembers(object->members());
+        return;
+    }
+    writeTraits(0, object->alias(), names);
+    for (const Object::Member& member : object->members())
+        write(member.value);
+}
+
+void Writer::writeHeld(const Ref<ValueList>& list)
+{
+    if (!open(Marker::Array, list))
+        return;
+    writeCount(list->items().size());
+    writeNamedMembers({});
+    for (const Value& item : list->items())
+        write(item);
+}
+
+/// Whether the content must follow. If `identity` has been written before, a reference takes its place.
+bool Writer::open(Marker marker, std::shared_ptr<const void> identity)
+{
+    m_output.write(marker);
+    if (identity) {
+        if (const auto [known, isNew] = m_nodes.try_emplace(std::move(identity), m_nodeCount); !isNew) {
+            m_output.u29(quint64(known->second) << 1);
+            return false;
+        }
+    }
+    ++m_nodeCount;
+    return true;
+}
+
+void Writer::writeCount(size_t count)
+{
+    m_output.u29(quint64(count) << 1 | Inline);
+}
+
+void Writer::writeBytes(const QByteArray& bytes)
+{
+    writeCount(bytes.size());
+    m_output.bytes(bytes);
+}
+
+void Writer::writeText(const QString& text)
+{
+    if (text.isEmpty()) {
+        writeCount(0);
+    } else if (const auto known = m_texts.constFind(text); known != m_texts.cend()) {
+        m_output.u29(quint64(*known) << 1);
+    } else {
+        m_texts.insert(text, quint32(m_texts.size()));
+        writeBytes(text.toUtf8());
+    }
+}
+
+quint32 Writer::writeTraits(quint32 kind, const QString& alias, const QStringList& sealedNames)
+{
+    const std::pair key(kind, QStringList{alias} + sealedNames);
+    if (const auto known = m_traits.constFind(key); known != m_traits.cend()) {
+        writeTraitsReference(*known);
+        return *known;
+    }
+
+    m_output.u29(quint64(sealedNames.size()) << 4 | kind | InlineTraits | Inline);
+    for (const QString& text : key.second)
+        writeText(text);
+    return *m_traits.insert(key, quint32(m_traits.size()));
+}
+
+void Writer::writeTraits(const RecordType& type)
+{
+    if (const auto known = m_recordTraits.constFind(&type); known != m_recordTraits.cend()) {
+        writeTraitsReference(*known);
+        return;
+    }
+
+    QStringList names;
+    for (const Field& field : type.fields()) {
+        if (field.isStored())
+            names.append(field.name);
+    }
+    m_recordTraits.insert(&type, writeTraits(0, m_aliases.aliasOf(type), names));
+}
+
+void Writer::writeTraitsReference(quint32 index)
+{
+    m_output.u29(quint64(index) << 2 | Inline);
+}
+
+void Writer::writeNamedMembers(const std::vector<Object::Member>& members)
+{
+    for (const Object::Member& member : members) {
+        if (member.name.isEmpty())
+            throw FormatError("a member has no name");
+        writeText(member.name);
+        write(member.value);
+    }
+    writeText({});
+}
+
+} // namespace vz::amf
