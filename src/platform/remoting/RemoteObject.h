@@ -4,15 +4,14 @@
 #include "platform/records/Value.h"
 #include "platform/remoting/Fault.h"
 
+#include <QPointer>
 #include <QString>
 
-#include <list>
-#include <memory>
 #include <vector>
 
 namespace vz {
 
-class RemoteCall;
+class RemotingChannel;
 
 /// The operations of one destination on the server, called through the current RemotingChannel. Destroying it cancels
 /// its calls.
@@ -23,8 +22,8 @@ public:
     explicit RemoteObject(QString destination);
     ~RemoteObject();
 
-    /// Sends the call at most once. Unless it is cancelled, exactly one of the callbacks is called, and never before
-    /// this returns.
+    /// Sends the arguments as they are now, at most once. Unless the call is cancelled, exactly one of the callbacks
+    /// is called, and never before this returns.
     void call(const QString& operation, std::vector<Value> arguments, Callback<Value> onResult = {},
               Callback<Fault> onFault = {});
 
@@ -36,7 +35,7 @@ private:
     Q_DISABLE_COPY_MOVE(RemoteObject)
 
     QString m_destination;
-    std::list<std::unique_ptr<RemoteCall>> m_calls;
+    QPointer<RemotingChannel> m_channel;
 };
 
 } // namespace vz
