@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include "BuildSettings.h"
+
 namespace vz {
 
 namespace {
@@ -11,6 +13,19 @@ Settings& currentSettings()
 }
 
 } // namespace
+
+Settings Settings::builtIn()
+{
+    return {
+        .serverUrl = QUrl(build::serverUrl.toString()),
+        .spID = build::spID.toString(),
+        .webDomain = build::webDomain.toString(),
+        .iPhoneMapUrl = build::iPhoneMapUrl.toString(),
+        .otherMapUrl = build::otherMapUrl.toString(),
+        .chooserKey = build::chooserKey.toString(),
+        .pushUrl = QUrl(build::pushUrl.toString()),
+    };
+}
 
 const Settings& Settings::current()
 {

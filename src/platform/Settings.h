@@ -15,6 +15,9 @@ struct Settings {
     QString chooserKey;
     QUrl pushUrl;
 
+    /// As this build was configured; see cmake/Settings.cmake.
+    static Settings builtIn();
+
     static const Settings& current();
     static void setCurrent(Settings settings);
 };

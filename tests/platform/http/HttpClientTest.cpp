@@ -4,6 +4,10 @@
 #include "support/Fixture.h"
 #include "support/HttpPeer.h"
 
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+
 namespace vz::test {
 namespace {
 
@@ -91,6 +95,27 @@ TEST_F(HttpClientTest, FailsOnRedirectsErrorsAndCutAnswers)
     };
     EXPECT_EQ(post(order()).error, HttpError::Transport);
     EXPECT_EQ(post({.contentType = "text/plain"}).error, HttpError::Transport) << "without an address";
+}
+
+TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
+{
+    QProcess openssl;
+    openssl.startCommand(u"openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=test "
+                         "-addext subjectAltName=IP:127.0.0.1"_s);
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAllStandardOutput();
+    QSslConfiguration selfSigned = QSslConfiguration::defaultConfiguration();
+    selfSigned.setPrivateKey(QSslKey(pem, QSsl::Rsa));
+    selfSigned.setLocalCertificate(QSslCertificate(pem));
+    QSslServer server;
+    server.setSslConfiguration(selfSigned);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+
+    const QUrl url(u"https://127.0.0.1:%1/"_s.arg(server.serverPort()));
+    const HttpResponse response = post({.url = url, .contentType = "text/plain", .body = {"secret"}});
+
+    EXPECT_EQ(response.error, HttpError::Transport);
+    EXPECT_THAT(response.errorText.toStdString(), testing::HasSubstr("self-signed"));
 }
 
 TEST_F(HttpClientTest, TimesOutOnceAfterSilence)

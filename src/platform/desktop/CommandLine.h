@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Settings.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <variant>
+
+namespace vz {
+
+/// The settings of this run, and what stands in for a phone or a tablet on the desktop.
+struct LaunchOptions {
+    Settings settings;
+    QString dataFolder; ///< Absolute.
+    QSize screenSize;
+    QString language; ///< Absent for the system's.
+    QString cameraPath; ///< The picture, or the folder of pictures, that the camera sees.
+    QString invokeUrl;
+};
+
+/// The application is not to start: help or the version was asked for, or a value is bad.
+struct EarlyExit {
+    QString message;
+    int code = 0;
+
+    /// Prints the message and gives the code.
+    int report() const;
+};
+
+/// `arguments` begins with the program's name. What they leave open comes from `defaults`.
+std::variant<LaunchOptions, EarlyExit> parseCommandLine(const QStringList& arguments, const Settings& defaults);
+
+} // namespace vz

@@ -1,0 +1,74 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include "platform/Literals.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QNetworkInformation>
+#include <QSysInfo>
+
+namespace vz {
+
+namespace {
+
+QLocale withoutC(const QLocale& locale)
+{
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+} // namespace
+
+DesktopDevice::DesktopDevice(LaunchOptions options) : m_options(std::move(options))
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &DesktopDevice::followState);
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &Device::aboutToQuit);
+}
+
+DeviceFacts DesktopDevice::facts() const
+{
+    return {.osDescription = QSysInfo::prettyProductName(), .model = u"Desktop"_s, .screenSize = m_options.screenSize};
+}
+
+QString DesktopDevice::locale() const
+{
+    return withoutC(m_options.language.isNull() ? QLocale::system() : QLocale(m_options.language)).name();
+}
+
+QString DesktopDevice::language() const
+{
+    return m_options.language.isNull() ? withoutC(QLocale::system()).uiLanguages().value(0) : m_options.language;
+}
+
+ConnectionType DesktopDevice::connectionType() const
+{
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return ConnectionType::Unmetered;
+
+    const QNetworkInformation& network = *QNetworkInformation::instance();
+    if (network.reachability() == QNetworkInformation::Reachability::Disconnected)
+        return ConnectionType::None;
+    const bool isMobile = network.transportMedium() == QNetworkInformation::TransportMedium::Cellular;
+    return isMobile || network.isMetered() ? ConnectionType::Mobile : ConnectionType::Unmetered;
+}
+
+void DesktopDevice::openUrl(const QUrl& url)
+{
+    // Links come from the server and from other people, and one to a local file could start a program.
+    static const QStringList schemes{u"https"_s, u"http"_s, u"tel"_s, u"mailto"_s};
+    if (schemes.contains(url.scheme()))
+        QDesktopServices::openUrl(url);
+}
+
+void DesktopDevice::followState(Qt::ApplicationState state)
+{
+    const bool isActive = state == Qt::ApplicationActive;
+    if (std::exchange(m_isActive, isActive) == isActive)
+        return;
+    if (isActive)
+        emit activated();
+    else
+        emit deactivated();
+}
+
+} // namespace vz
