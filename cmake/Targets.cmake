@@ -27,6 +27,11 @@ function(vz_folder_sources result)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(${result} ${sources} PARENT_SCOPE)
+
+    # AUTOMOC overlooks a newly globbed file, but runs again when an included CMake file has changed.
+    string(SHA1 digest "${sources}")
+    file(CONFIGURE OUTPUT SourceList.cmake CONTENT "# ${digest}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/SourceList.cmake)
 endfunction()
 
 # Makes the current folder reachable as "<prefix>/File.h" for `target` and for what links it, and for nobody else:

@@ -26,7 +26,8 @@ void declareOptions(QCommandLineParser& parser, const Settings& defaults)
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     parser.setApplicationDescription(u"Inspections, work orders and reports for facility services."_s);
     parser.addOptions({
-        {u"server"_s, u"Base URL of the server: https, or http on loopback."_s, u"URL"_s, defaults.serverUrl.toString()},
+        {u"server"_s, u"Base URL of the server: https, or http on loopback."_s, u"URL"_s,
+         defaults.serverUrl.toString()},
         {u"push"_s, u"Base URL of the push service."_s, u"URL"_s, defaults.pushUrl.toString()},
         {u"data-dir"_s, u"Where the application keeps its data."_s, u"DIR"_s, dataFolder},
         {u"device"_s, u"phone (the default), tablet or tablet-portrait."_s, u"KIND"_s, u"phone"_s},

@@ -14,7 +14,7 @@ struct LaunchOptions {
     Settings settings;
     QString dataFolder; ///< Absolute.
     QSize screenSize;
-    QString language; ///< Absent for the system's.
+    QString language;   ///< Absent for the system's.
     QString cameraPath; ///< The picture, or the folder of pictures, that the camera sees.
     QString invokeUrl;
 };

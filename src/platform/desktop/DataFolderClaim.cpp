@@ -27,8 +27,7 @@ bool restrictToOwner(const QString& folder)
 
 } // namespace
 
-DataFolderClaim::DataFolderClaim(const QString& folder)
-    : m_folder(folder), m_lock(folder + "/instance.lock"_L1)
+DataFolderClaim::DataFolderClaim(const QString& folder) : m_folder(folder), m_lock(folder + "/instance.lock"_L1)
 {
     m_lock.setStaleLockTime(0); // Only the death of its process frees it.
 }

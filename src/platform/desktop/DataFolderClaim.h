@@ -15,9 +15,11 @@ class DataFolderClaim {
 public:
     explicit DataFolderClaim(const QString& folder);
 
-    /// Creates the folder and holds it from now on. When another process does, that gets `link` and this one is to exit.
+    /// Creates the folder and holds it from now on. When another process does, that gets `link` and this one is to
+    /// exit.
     [[nodiscard]] std::optional<EarlyExit> claim(const QString& link);
-    /// From now on `onLink` gets, from the event loop, the link of this start and those of later ones. They wait for it.
+    /// From now on `onLink` gets, from the event loop, the link of this start and those of later ones. They wait for
+    /// it.
     void deliverLinks(Callback<const QString&> onLink);
 
 private:

@@ -15,7 +15,8 @@ TEST(DesktopDeviceTest, AnnouncesEachChangeBetweenActiveAndInactiveOnce)
     QObject::connect(&device, &Device::activated, [&] { events.append("activated"); });
     QObject::connect(&device, &Device::deactivated, [&] { events.append("deactivated"); });
 
-    for (const auto state : {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationActive})
+    for (const auto state :
+         {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationActive})
         emit qGuiApp->applicationStateChanged(state);
 
     EXPECT_THAT(events, testing::ElementsAre("deactivated", "activated"));
