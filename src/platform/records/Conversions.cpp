@@ -72,6 +72,17 @@ QString flagText(bool flag)
     return flag ? u"true"_s : u"false"_s;
 }
 
+#ifdef __GLIBC__
+// Without TZ, this C library looks at the zone file again for every local time, which takes three quarters of the time
+// of decoding dated records. The price: a change of the system's zone shows at the next start.
+static void readTimeZoneOnce()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+Q_CONSTRUCTOR_FUNCTION(readTimeZoneOnce)
+#endif
+
 QDateTime momentOf(double milliseconds)
 {
     constexpr double hundredMillionDays = 8.64e15;
