@@ -1,8 +1,9 @@
 #include "model/inspection/Inspection.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace vz {
 
@@ -15,30 +16,25 @@ bool lacksRating(const Ref<JobTemplateService>& service)
     return !service->isRated() || !std::ranges::all_of(service->trackingItems().all(), &ServiceBase::isRated);
 }
 
-// A service at a place. The views look into the records, and an absent id equals an empty one.
-struct RatedPlace {
-    QStringView serviceID;
-    QStringView sublocationID;
-    QStringView sectionID;
+// The ids of a sublocation and a section. The views look into the records, and an absent id equals an empty one.
+using Place = std::pair<QStringView, QStringView>;
 
-    bool operator==(const RatedPlace&) const = default;
-};
-
-size_t qHash(const RatedPlace& place, size_t seed)
+// For each job-template service id, sorted. Many small lists stay in the processor's cache where one large set does
+// not.
+QHash<QStringView, std::vector<Place>> ratedPlacesOf(const RefList<JobTemplateService>& services)
 {
-    return qHashMulti(seed, place.serviceID, place.sublocationID, place.sectionID);
-}
-
-QSet<RatedPlace> ratedPlacesOf(const RefList<JobTemplateService>& services)
-{
-    QSet<RatedPlace> places;
+    QHash<QStringView, std::vector<Place>> placesByService;
+    placesByService.reserve(services.all().size());
     for (const auto& service : services.all()) {
+        std::vector<Place>& places = placesByService[service->jobTemplateServiceID()];
+        places.reserve(service->details().all().size());
         for (const auto& entry : service->details().all()) {
             if (entry->isRated())
-                places.insert({service->jobTemplateServiceID(), entry->sublocationID(), entry->sectionID()});
+                places.emplace_back(entry->sublocationID(), entry->sectionID());
         }
+        std::sort(places.begin(), places.end());
     }
-    return places;
+    return placesByService;
 }
 
 } // namespace
@@ -58,10 +54,12 @@ bool Inspection::hasUnratedSSA() const
     if (m_serviceList.all().size() == 0 || m_ssaTemplates.isEmpty())
         return false;
 
-    const QSet<RatedPlace> rated = ratedPlacesOf(m_serviceList);
+    const auto rated = ratedPlacesOf(m_serviceList);
     for (const auto& ssaTemplate : m_ssaTemplates) {
         for (const auto& required : ssaTemplate->details()) {
-            if (!rated.contains({required->jobTemplateServiceID(), required->subLocationID(), required->sectionID()}))
+            const auto places = rated.find(required->jobTemplateServiceID());
+            const Place place(required->subLocationID(), required->sectionID());
+            if (places == rated.end() || !std::binary_search(places->begin(), places->end(), place))
                 return true;
         }
     }
