@@ -42,7 +42,9 @@ def write_icon_font(packages, table, output):
     builder.setupGlyphOrder([".notdef", *used])
     builder.setupCharacterMap(shapes)
     builder.setupGlyf({".notdef": TTGlyphPen(None).glyph(), **{name: source["glyf"][name] for name in used}})
-    builder.setupHorizontalMetrics({".notdef": (0, 0), **{name: source["hmtx"][name] for name in used}})
+    # The source gives every left bearing as 0, which would push narrow shapes off centre.
+    metrics = {name: (source["hmtx"][name][0], source["glyf"][name].xMin) for name in used}
+    builder.setupHorizontalMetrics({".notdef": (0, 0), **metrics})
     builder.setupHorizontalHeader(ascent=ascent, descent=descent)
     builder.setupNameTable({"familyName": "iconfont", "styleName": "Regular"})
     builder.setupOS2(sTypoAscender=ascent, sTypoDescender=descent, usWinAscent=ascent, usWinDescent=-descent)
