@@ -10,6 +10,13 @@ namespace vz {
 
 View::View(QQuickItem* parent) : QQuickItem(parent), m_contentItem(new QQuickItem(this)) {}
 
+View::~View()
+{
+    // Taking the items apart changes the bar's visibility once more.
+    if (m_actionBar)
+        m_actionBar->disconnect(this);
+}
+
 View* View::of(QQuickItem* item)
 {
     while (item && !qobject_cast<View*>(item))

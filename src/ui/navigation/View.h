@@ -29,6 +29,7 @@ class View : public QQuickItem {
     Q_CLASSINFO("DefaultProperty", "content")
 public:
     explicit View(QQuickItem* parent = nullptr);
+    ~View() override;
 
     /// The innermost view that is or contains `item`, if any.
     static View* of(QQuickItem* item);

@@ -42,7 +42,7 @@ protected:
     NavigatorTest()
     {
         [[maybe_unused]] static const int type = qmlRegisterType<LoggingView>("Test", 1, 0, "LoggingView");
-        ui.defineScreen(u"Page"_s, u"import Test; LoggingView {}"_s);
+        ui.defineScreen(u"Page"_s, u"import Test; LoggingView { actionBar: ActionBar {} }"_s);
         ui.defineScreen(u"LeavingPage"_s, u"import Test; LoggingView {}"_s);
         ui.defineScreen(u"RetainedPage"_s, u"import Test; LoggingView { retained: true }"_s);
         hookLog.clear();
