@@ -1,0 +1,256 @@
+#include "store/BaseDAO.h"
+#include "store/schema/Indexes.h"
+#include "store/sql/Database.h"
+#include "store/sql/Transactions.h"
+#include "support/Fixture.h"
+
+#include <QFile>
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace vz::test {
+namespace {
+
+/// Each entry takes the store one version further back.
+constexpr const char* history[] = {
+    R"(DROP TABLE messageDetailDynamicInspectionAnswer; DROP TABLE messageDynamicTemplate;
+       DROP TABLE messageDynamicQuestion;
+       CREATE TABLE messageDynamicTemplate (messageDetailID INT, dynamicTemplateID INT, name, heading, orderID INT);
+       CREATE TABLE messageDynamicQuestion (messageDetailID INT, dynamicTemplateID INT, dynamicQuestionID INT, prompt,
+                                            orderID INT);
+       CREATE TABLE messageDynamicAnswer (messageDetailID INT, dynamicQuestionID INT, selectedPrompt, answerText,
+                                          orderID INT))",
+    "DROP TABLE messageSublocation; ALTER TABLE message DROP fromAdvancedSearch",
+    R"(DROP TABLE personMessage;
+       CREATE TABLE personMessage (messageID INT, personID INT, orderID INT, fromAdvancedSearch BOOLEAN DEFAULT 0,
+                                   PRIMARY KEY(messageID, personID)))",
+    "ALTER TABLE personMessage DROP fromAdvancedSearch",
+    "ALTER TABLE message DROP dueDate; ALTER TABLE message DROP serviceLocationTimezoneOffset",
+    "ALTER TABLE messageDetail DROP lastViewed",
+    R"(ALTER TABLE servicelocation DROP inspectionscoredisplaytypeid;
+       ALTER TABLE servicelocation DROP inspectionscoredisplaydecimalplaces; ALTER TABLE pastinspection DROP scoreFormat;
+       ALTER TABLE averageInspectionScoresReport DROP format; ALTER TABLE averageInspectionScoresReportScore DROP format)",
+    "ALTER TABLE servicelocationdownloadeduser DROP favorite",
+    "ALTER TABLE inspection DROP legacy; DROP TABLE inspectionpicture",
+    "ALTER TABLE reportSettings DROP makePicturesAvailableOffline",
+    R"(ALTER TABLE ssaTemplateAssignment DROP fromITT; ALTER TABLE slDynamicTemplate DROP fromITT;
+       ALTER TABLE sljobtemplate DROP fromITT; ALTER TABLE inspection DROP inspectionTemplateTypeID;
+       DROP TABLE slinspectiontemplatetype; DROP TABLE inspectiontemplatetype; DROP TABLE ittjobtemplate;
+       DROP TABLE ittdynamicinspectiontemplate; DROP TABLE ittssatemplate)",
+    "ALTER TABLE inspection DROP UID; ALTER TABLE userinformation DROP clientid; ALTER TABLE message DROP sentToSP",
+    R"(DROP TABLE personMessage; DROP TABLE message; DROP TABLE messageDetail; DROP TABLE predefinedText;
+       DROP TABLE attachedFile; DROP TABLE messageDynamicTemplate; DROP TABLE messageDynamicTemplateType;
+       DROP TABLE messageDynamicQuestion; DROP TABLE messageDynamicQuestionPossibleAnswer;
+       DROP TABLE messageDynamicQuestionOptions; DROP TABLE messageDynamicAnswer; DROP TABLE customMessageStatusType;
+       DROP TABLE customMessageStatusTypeOrigin; DROP TABLE inboxSettings; DROP TABLE priority)",
+    R"(ALTER TABLE pastinspectiondetail DROP customRatingID; DROP TABLE AsYouGoReportSettings;
+       DROP TABLE timeTrackingEntry; DROP TABLE sublocationhash; DROP TABLE sectionhash;
+       ALTER TABLE reportSettings DROP includePartialInspections; ALTER TABLE reportSettings DROP displayMostRecentFirst)",
+    R"(DROP TABLE averageInspectionScoresReport; DROP TABLE averageInspectionScoresReportScore;
+       DROP TABLE topTenDeficienciesReportScore; DROP TABLE reportSettings; ALTER TABLE pastinspection DROP loaded)",
+    R"(DROP TABLE pastinspection; DROP TABLE pastinspectiondetail; DROP TABLE pastInspectionDynamicInspectionTemplate;
+       DROP TABLE pastInspectionDynamicInspectionQuestion; ALTER TABLE servicelocationdownloadeduser DROP downloadtime;
+       ALTER TABLE userinformation DROP rolesCSV; ALTER TABLE userinformation DROP serviceproviderid)",
+};
+
+constexpr int beforeFavorites = 8;
+constexpr int firstWithWorkOrders = 12;
+constexpr int oldest = std::size(history);
+
+class SchemaTest : public Fixture {
+protected:
+    bool start()
+    {
+        database.emplace();
+        const bool isUsable = BaseDAO().createAndUpdateDatabase();
+        database->sqlRunner().waitUntilIdle();
+        return isUsable;
+    }
+
+    static void run(const char* script)
+    {
+        WriteTransaction transaction;
+        for (const QString& statement : QString::fromLatin1(script).split(u';'))
+            transaction.execute(statement);
+        ASSERT_TRUE(transaction.commit()) << qPrintable(transaction.error()->message);
+    }
+
+    void makeStore(int versionsBack)
+    {
+        database.reset();
+        QFile::remove(path);
+        ASSERT_TRUE(start());
+        for (const char* script : std::span(history).first(versionsBack))
+            run(script);
+    }
+
+    /// The rows as texts, with "|" between the columns.
+    std::vector<std::string> rows(const char* sql, int columnCount = 1)
+    {
+        const SQLResult result = database->read(QString::fromLatin1(sql));
+        EXPECT_FALSE(result.failed()) << sql;
+        std::vector<std::string> lines;
+        for (const Row& row : result) {
+            QStringList cells;
+            for (int column = 0; column < columnCount; ++column)
+                cells.append(row.at(column).isNull() ? u"NULL"_s : row.at(column).to<QString>());
+            lines.push_back(cells.join(u'|').toStdString());
+        }
+        return lines;
+    }
+
+    std::vector<std::string> columns()
+    {
+        return rows(R"(SELECT t.name, c.name, c.type, c."notnull", c.pk FROM sqlite_master t, pragma_table_info(t.name) c
+                       WHERE t.type = 'table' ORDER BY 1, 2)", 5);
+    }
+
+    std::vector<std::string> declarations() { return rows("SELECT sql FROM sqlite_master ORDER BY name"); }
+    std::vector<std::string> indexes() { return rows("SELECT name FROM sqlite_master WHERE name LIKE 'idx%'"); }
+
+    std::optional<Database> database{std::in_place};
+    const QString path = database->file().path;
+};
+
+TEST_F(SchemaTest, TheFirstStartCreatesTheStoreAndLaterOnesChangeNothing)
+{
+    ASSERT_TRUE(start());
+    EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE type = 'table'"), SizeIs(86));
+    EXPECT_THAT(indexes(), SizeIs(6));
+    EXPECT_THAT(rows("PRAGMA page_size"), ElementsAre("4096"));
+    run("INSERT INTO inspection (serviceLocationID, legacy) VALUES (7, FALSE), (7, FALSE)");
+    run("INSERT INTO personMessage VALUES (1, 2, TRUE, 0)");
+    const auto created = declarations();
+
+    ASSERT_TRUE(start());
+
+    EXPECT_EQ(declarations(), created);
+    EXPECT_THAT(rows("SELECT inspectionid, legacy FROM inspection", 2), ElementsAre("1|0", "2|0"));
+    EXPECT_THAT(rows("SELECT fromAdvancedSearch FROM personMessage"), ElementsAre("1"));
+    EXPECT_FALSE(BaseDAO::needsSLUpdate());
+}
+
+TEST_F(SchemaTest, AFileWithoutTablesIsCreatedAfresh)
+{
+    run("CREATE TABLE gone (id); DROP TABLE gone");
+
+    ASSERT_TRUE(start());
+    EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE type = 'table'"), SizeIs(86));
+}
+
+TEST_F(SchemaTest, IndexesThatADownloadLeftDroppedComeBackAtTheNextStart)
+{
+    ASSERT_TRUE(start());
+    Batch batch;
+    dropIndexes(batch);
+    database->sqlRunner().executeModify(batch);
+    database->sqlRunner().waitUntilIdle();
+    ASSERT_THAT(indexes(), SizeIs(0));
+
+    ASSERT_TRUE(start());
+    EXPECT_THAT(indexes(), SizeIs(6));
+}
+
+TEST_F(SchemaTest, EveryOlderShapeMigratesToThatOfAFreshStoreWithItsRows)
+{
+    makeStore(0);
+    const auto fresh = columns();
+
+    for (int versionsBack = 1; versionsBack <= oldest; ++versionsBack) {
+        SCOPED_TRACE(history[versionsBack - 1]);
+        makeStore(versionsBack);
+        run(R"(INSERT INTO inspection (inspectionid, serviceLocationID, cspNotes) VALUES (4, 7, 'Dusty');
+               INSERT INTO servicelocation (servicelocationid, name, clientid) VALUES (7, 'Depot', 1);
+               INSERT INTO servicelocationdownloadeduser (servicelocationid, personid) VALUES (7, 2))");
+
+        ASSERT_TRUE(start());
+
+        EXPECT_EQ(columns(), fresh);
+        EXPECT_THAT(indexes(), SizeIs(6));
+        EXPECT_THAT(rows(R"(SELECT cspNotes, legacy, name, inspectionscoredisplaytypeid,
+                                   inspectionscoredisplaydecimalplaces, favorite
+                            FROM inspection NATURAL JOIN servicelocation NATURAL JOIN servicelocationdownloadeduser)", 6),
+                    ElementsAre("Dusty|1|Depot|1|2|0"));
+        EXPECT_EQ(BaseDAO::needsSLUpdate(), versionsBack >= beforeFavorites);
+    }
+}
+
+TEST_F(SchemaTest, RebuiltTablesKeepTheirRows)
+{
+    makeStore(firstWithWorkOrders);
+    run(R"(INSERT INTO reportSettings VALUES (2, 3, 4, 5, 6, TRUE, FALSE);
+           INSERT INTO personMessage VALUES (30, 2, 0), (10, 2, 1);
+           INSERT INTO message (messageID) VALUES (30);
+           INSERT INTO messageDetail (messageDetailID, message, authorServiceLocation) VALUES (5, 'Leak', 'Depot'))");
+
+    ASSERT_TRUE(start());
+
+    EXPECT_THAT(rows("SELECT * FROM reportSettings", 8), ElementsAre("2|3|4|0|5|6|1|0"));
+    EXPECT_THAT(rows("SELECT * FROM personMessage ORDER BY orderID", 4), ElementsAre("30|2|0|0", "10|2|0|1"));
+    EXPECT_THAT(rows("SELECT sentToSP, fromAdvancedSearch FROM message", 2), ElementsAre("1|0"));
+    EXPECT_THAT(rows("SELECT message, authorServiceLocation, lastViewed = datetime(lastViewed) FROM messageDetail", 3),
+                ElementsAre("Leak|Depot|1"));
+}
+
+TEST_F(SchemaTest, LegacyPicturesAreListedAndEmptyPastLinesBecomeNotApplicable)
+{
+    makeStore(oldest - 1);
+    run(R"(INSERT INTO inspectiondetail (inspectiondetailid, picturepath) VALUES (1, 'a'), (2, 'a'), (3, 'b'), (4, 'c');
+           INSERT INTO jobtemplateserviceinspectiondetail VALUES (8, 1, 50), (8, 2, 51);
+           INSERT INTO trackingiteminspectiondetail VALUES (9, 60, 50, 3);
+           INSERT INTO pastinspectiondetail (id, customRatingName, notes, picturepath)
+           VALUES (1, NULL, NULL, NULL), (2, 'Good', NULL, NULL), (3, NULL, 'Wet', NULL), (4, NULL, NULL, 'd'))");
+
+    ASSERT_TRUE(start());
+
+    EXPECT_THAT(rows("SELECT * FROM inspectionpicture ORDER BY 1", 2), ElementsAre("8|a", "9|b"));
+    EXPECT_THAT(rows("SELECT customRatingID FROM pastinspectiondetail ORDER BY id"),
+                ElementsAre("-1", "NULL", "NULL", "NULL"));
+}
+
+TEST_F(SchemaTest, OlderWorkOrderAnswersBecomeOneRowForEachQuestion)
+{
+    makeStore(1);
+    run(R"(INSERT INTO messageDynamicTemplate VALUES (1, 21, 'Keys', 'K', 0), (1, 20, 'Site', 'S', 1), (2, 20, 'Site', 'S', 0);
+           INSERT INTO messageDynamicQuestion VALUES (1, 20, 31, 'Floors', 0), (1, 20, 30, 'Cause', 1),
+               (1, 20, 33, 'Unanswered', 2), (1, 21, 29, 'Who', 0), (2, 20, 30, 'Cause', 0);
+           INSERT INTO messageDynamicAnswer VALUES (1, 31, 'First', NULL, 2), (1, 31, NULL, NULL, 1),
+               (1, 31, 'Ground', '', 0), (1, 30, 'Other', 'ice', 0), (1, 29, '', 'Ann', 0), (2, 30, 'Rain', NULL, 0))");
+
+    ASSERT_TRUE(start());
+
+    EXPECT_THAT(rows("SELECT * FROM messageDetailDynamicInspectionAnswer", 7),
+                ElementsAre("1|20|Site|S|Cause|Other - ice|0", "1|20|Site|S|Floors|Ground\nFirst|1",
+                            "1|21|Keys|K|Who|Ann|2", "2|20|Site|S|Cause|Rain|0"));
+}
+
+TEST_F(SchemaTest, AFailedMigrationChangesNothingAndIsTriedAgain)
+{
+    makeStore(firstWithWorkOrders);
+    run("DROP INDEX idx_service_templateid; ALTER TABLE messageDetail ADD unexpected");
+    const auto before = declarations();
+
+    EXPECT_FALSE(start());
+    EXPECT_EQ(declarations(), before);
+    EXPECT_FALSE(BaseDAO::needsSLUpdate());
+
+    run("ALTER TABLE messageDetail DROP unexpected");
+    EXPECT_TRUE(start());
+}
+
+TEST_F(SchemaTest, AFileThatCannotBeOpenedIsLeftUntouched)
+{
+    const QByteArray damaged(8192, 'x');
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    file.write(damaged);
+
+    EXPECT_FALSE(start());
+
+    file.seek(0);
+    EXPECT_EQ(file.readAll(), damaged);
+}
+
+} // namespace
+} // namespace vz::test
