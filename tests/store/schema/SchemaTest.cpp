@@ -102,8 +102,10 @@ protected:
 
     std::vector<std::string> columns()
     {
-        return rows(R"(SELECT t.name, c.name, c.type, c."notnull", c.pk FROM sqlite_master t, pragma_table_info(t.name) c
-                       WHERE t.type = 'table' ORDER BY 1, 2)", 5);
+        return rows(
+            R"(SELECT t.name, c.name, c.type, c."notnull", c.pk FROM sqlite_master t, pragma_table_info(t.name) c
+                       WHERE t.type = 'table' ORDER BY 1, 2)",
+            5);
     }
 
     std::vector<std::string> declarations() { return rows("SELECT sql FROM sqlite_master ORDER BY name"); }
@@ -170,7 +172,8 @@ TEST_F(SchemaTest, EveryOlderShapeMigratesToThatOfAFreshStoreWithItsRows)
         EXPECT_THAT(indexes(), SizeIs(6));
         EXPECT_THAT(rows(R"(SELECT cspNotes, legacy, name, inspectionscoredisplaytypeid,
                                    inspectionscoredisplaydecimalplaces, favorite
-                            FROM inspection NATURAL JOIN servicelocation NATURAL JOIN servicelocationdownloadeduser)", 6),
+                            FROM inspection NATURAL JOIN servicelocation NATURAL JOIN servicelocationdownloadeduser)",
+                         6),
                     ElementsAre("Dusty|1|Depot|1|2|0"));
         EXPECT_EQ(BaseDAO::needsSLUpdate(), versionsBack >= beforeFavorites);
     }
