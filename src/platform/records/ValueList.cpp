@@ -1,7 +1,7 @@
 #include "platform/records/ValueList.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 #include <utility>
 
 namespace vz {
@@ -87,7 +87,7 @@ void ValueList::refresh()
 
 void ValueList::shiftShown(int from, int by)
 {
-    for (int& source : m_shown | std::views::drop(from))
+    for (int& source : std::span(m_shown).subspan(from))
         source += by;
 }
 
