@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Literals.h"
+
+/// Where forms are sent, below the base URL. A request to a path has that path as its name.
+namespace vz::dev::paths {
+
+inline constexpr auto inspectionRecord = "app/xml/XMLAction.do"_L1;
+inline constexpr auto inspectionPicture = "app/xml/ImageCaptureAction.do"_L1;
+inline constexpr auto inspectionSignature = "app/xml/SignatureCaptureJPGAction.do"_L1;
+
+inline constexpr auto push = "push/"_L1;
+inline constexpr auto pushRegister = "push/register"_L1;
+inline constexpr auto pushUnregister = "push/unregister"_L1;
+inline constexpr auto pushTag = "push/tag"_L1;
+inline constexpr auto pushPoll = "push/poll"_L1;
+inline constexpr auto pushSend = "push/send"_L1;
+
+} // namespace vz::dev::paths

@@ -1,0 +1,19 @@
+#include "devserver/data/DataSets.h"
+#include "devserver/data/DemoParts.h"
+
+namespace vz::dev {
+
+World demoWorld(const QString& password)
+{
+    World world{.serviceProviderID = demo::serviceProviderID};
+    demo::addOrganisation(world, password);
+    demo::addRatingScales(world);
+    demo::addJobTemplates(world);
+    demo::addQuestionTemplates(world);
+    demo::addSubLocationTemplates(world);
+    demo::addTemplateTypes(world);
+    demo::addLocations(world);
+    return world;
+}
+
+} // namespace vz::dev

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "devserver/data/Demo.h"
+#include "model/questions/DynamicInspectionTemplate.h"
+
+namespace vz::dev::demo {
+
+struct QuestionRow {
+    int type;
+    QString prompt;
+    QStringList choices;
+    Map<QString> options;
+    bool required = false;
+};
+
+/// A custom-question template as a table gives it. The ids of questions and choices follow from the template's.
+struct Questionnaire {
+    Named named;
+    QString heading;
+    QList<QuestionRow> questions;
+    bool isInternal = false;
+
+    Ref<DynamicInspectionTemplate> toTemplate() const;
+};
+
+} // namespace vz::dev::demo
