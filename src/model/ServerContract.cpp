@@ -82,6 +82,7 @@ const AliasTable& classAliases()
         {u"model.ServiceBase"_s, ServiceBase::staticRecordType()},
         {u"model.ServiceLocation"_s, ServiceLocation::staticRecordType()},
         {u"model.ServiceLocationBase"_s, ServiceLocationBase::staticRecordType()},
+        {u"model.ServiceLocationListBase"_s, ServiceLocationListBase::staticRecordType()},
         {u"model.SubLocation"_s, SubLocation::staticRecordType()},
         {u"model.SubLocationSection"_s, SubLocationSection::staticRecordType()},
         {u"model.SubLocationTemplate"_s, SubLocationTemplate::staticRecordType()},
