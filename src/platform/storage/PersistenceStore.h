@@ -22,6 +22,8 @@ public:
 
     void setValue(const QString& key, QByteArray value);
     void remove(const QString& key);
+    /// Forgets a change that has not been flushed.
+    void revert(const QString& key) { m_changes.erase(key); }
 
     /// Brings the changed keys to the disk, each atomically. One that fails keeps its previous value there and its new
     /// one here, for the next flush to try again.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/records/List.h"
+
+#include <QCollator>
+
+namespace vz {
+
+/// The alphabetical order of the user's locale. Case counts, and digits are not read as numbers.
+class TextOrder {
+public:
+    TextOrder();
+
+    void sortList(const List<QString>& texts) const { texts.sort(std::cref(m_collator)); }
+
+    template <typename R>
+    void sortListByName(const RefList<R>& records) const
+    {
+        records.sort([this](const Ref<R>& a, const Ref<R>& b) { return m_collator(a->name(), b->name()); });
+    }
+
+private:
+    QCollator m_collator;
+};
+
+} // namespace vz

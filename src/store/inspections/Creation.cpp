@@ -1,0 +1,121 @@
+#include "store/InspectionDAO.h"
+
+#include "model/Constants.h"
+#include "model/VZResourceManager.h"
+#include "model/inspection/Inspection.h"
+#include "model/people/CurrentUser.h"
+#include "platform/Digest.h"
+#include "platform/device/Clock.h"
+#include "platform/records/Conversions.h"
+#include "store/inspections/InspectionRows.h"
+#include "store/sql/Database.h"
+#include "store/sql/Transactions.h"
+
+namespace vz {
+namespace {
+
+constexpr std::chrono::seconds insertRetryDelay{5};
+
+QString makeUID(const QString& personID, const QString& serviceLocationID)
+{
+    for (qint64 moment = Clock::current().now().toMSecsSinceEpoch();; ++moment) {
+        const QString UID = md5Hex(QString::number(moment) + personID + serviceLocationID);
+        if (!Database::current().sparedInspections().contains(UID))
+            return UID;
+    }
+}
+
+List<QString> afterAnyAll(const List<QString>& values)
+{
+    values.prepend(VZResourceManager::getString(u"air.prompt.AnyAll"_s));
+    return values;
+}
+
+template <typename Place>
+List<Value> choicesOf(const QString& noChoice, const RefList<Place>& places)
+{
+    const auto choices = List<Value>::from(places);
+    choices.prepend(noChoice);
+    return choices;
+}
+
+} // namespace
+
+Ref<Inspection> InspectionDAO::createNewInspection(const Ref<ServiceLocation>& sl, const CurrentUser& inspectedBy,
+                                                   const List<QString>& jobTemplateIDs,
+                                                   const List<QString>& customQuestionTemplateIDs,
+                                                   const QString& ittID) const
+{
+    const ReadTransaction transaction;
+    const auto inspection = make<Inspection>();
+    inspection->setServiceLocation(sl);
+    inspection->setUID(makeUID(inspectedBy.personID(), sl->id()));
+    inspection->setInspectedBy(
+        make<PersonBase>(inspectedBy.personID(), make<Name>(inspectedBy.firstName(), inspectedBy.lastName())));
+    inspection->setType(make<Type>(Constants::INSPECTION_TYPE_EXTERNAL));
+
+    if (ittID.isEmpty()) {
+        inspection->setJobTemplateIDs(jobTemplateIDs.isNull() ? getJobTemplateIdsByServiceLocationID(sl->id())
+                                                              : List<QString>::from(jobTemplateIDs));
+        inspection->setCustomQuestionTemplateIDs(customQuestionTemplateIDs.isNull()
+                                                     ? getDynamicInspectionTemplateIDsByServiceLocationID(sl->id())
+                                                     : List<QString>::from(customQuestionTemplateIDs));
+    } else {
+        inspection->setJobTemplateIDs(getInspectionTemplateTypeJobTemplateIDs(ittID));
+        inspection->setCustomQuestionTemplateIDs(getInspectionTemplateTypeCustomQuestionIDs(ittID));
+    }
+    inspection->setCustomQuestionTemplates(
+        getDynamicInspectionTemplatesByServiceLocationID(sl->id(), inspection->customQuestionTemplateIDs()));
+    inspection->setSsaTemplates(loadSSATemplatesByServiceLocationID(sl->id(), inspection->jobTemplateIDs(), ittID));
+    loadRatedItems(*inspection);
+    loadFilterChoices(*inspection, ittID);
+
+    Database::current().spareInspection(inspection->UID());
+    insertInspectionRow(inspection);
+    return inspection;
+}
+
+// Nothing of an inspection can be saved without its row, so a failed insert is tried again for as long as it is open.
+void InspectionDAO::insertInspectionRow(const Ref<Inspection>& inspection)
+{
+    // Older stores hold status rows of deleted inspections, which would file the next one that gets such an id.
+    Batch batch;
+    for (const auto table : StatusTable::all)
+        batch.add(u"DELETE FROM %1 WHERE inspectionid NOT IN (SELECT inspectionid FROM inspection)"_s.arg(table));
+    batch.add(u"INSERT INTO inspection (serviceLocationID, UID, inspectedByID, legacy) VALUES (?, ?, ?, FALSE)"_s,
+              {inspection->serviceLocation()->id(), inspection->UID(), inspection->inspectedBy()->id()});
+
+    const std::weak_ptr<Inspection> link = inspection;
+    const auto takeID = [link](const auto& results) { link.lock()->setId(idText(results.back().lastInsertRowID)); };
+    const auto retryLater = [link](const VZSQLError&) {
+        Clock::current().callAfter(insertRetryDelay, {link, [link] { insertInspectionRow(link.lock()); }});
+    };
+    sqlRunner().executeModify(std::move(batch), {link, takeID}, {link, retryLater});
+}
+
+void InspectionDAO::loadRatedItems(Inspection& inspection, const QString& legacyInspectionID) const
+{
+    const QString locationID = inspection.serviceLocation()->id();
+    inspection.setCustomRatingTemplates(getCustomRatingTemplates(locationID, inspection.jobTemplateIDs()));
+    inspection.setCustomRatingTemplateMap(getCustomRatingMap(locationID, inspection.jobTemplateIDs()));
+    inspection.setServiceList(getServicesByServiceLocation(inspection.jobTemplateIDs(), legacyInspectionID));
+}
+
+void InspectionDAO::loadFilterChoices(Inspection& inspection, const QString& ittID) const
+{
+    inspection.setAreas(afterAnyAll(getInspectionAreaTypes(inspection.jobTemplateIDs())));
+    inspection.setSpecialistTypes(afterAnyAll(getInspectionSpecialistTypes(inspection.jobTemplateIDs())));
+    inspection.setFrequencies(afterAnyAll(getInspectionFrequencies(inspection.jobTemplateIDs())));
+
+    const QString none = VZResourceManager::getString(u"prompt.None"_s);
+    const QString locationID = inspection.serviceLocation()->id();
+    const auto sublocations = loadSublocationsForFilter(locationID, ittID);
+    const auto sections = loadSectionsBySublocation(locationID, ittID);
+    Map<List<Value>> sectionChoices;
+    for (const auto& sublocation : sublocations)
+        sectionChoices.insert(sublocation->id(), choicesOf(none, sections.value(sublocation->id())));
+    inspection.setSublocations(choicesOf(none, sublocations));
+    inspection.setSections(std::move(sectionChoices));
+}
+
+} // namespace vz

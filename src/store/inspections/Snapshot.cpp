@@ -1,0 +1,65 @@
+#include "store/inspections/Snapshot.h"
+
+#include "model/ServerContract.h"
+#include "model/inspection/Inspection.h"
+#include "platform/amf/Amf.h"
+#include "platform/storage/PersistenceStore.h"
+#include "platform/storage/Zlib.h"
+
+namespace vz::snapshot {
+namespace {
+
+constexpr qsizetype largestSize = 256 * 1024 * 1024;
+
+QString keyOf(const QString& inspectionID)
+{
+    return "insp"_L1 + inspectionID;
+}
+
+/// A change that fails is taken back: a later flush must not carry it out behind the caller's back.
+bool flush(const QString& key)
+{
+    auto& persistence = PersistenceStore::current();
+    if (persistence.flush())
+        return true;
+    persistence.revert(key);
+    return false;
+}
+
+} // namespace
+
+std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
+{
+    const auto encoded = amf::encode(inspection, classAliases());
+    if (!encoded || encoded->size() > largestSize)
+        return std::nullopt;
+    return zlib::compressed(*encoded);
+}
+
+bool store(const QString& inspectionID, QByteArray bytes)
+{
+    PersistenceStore::current().setValue(keyOf(inspectionID), std::move(bytes));
+    return flush(keyOf(inspectionID));
+}
+
+bool exists(const QString& inspectionID)
+{
+    return PersistenceStore::current().contains(keyOf(inspectionID));
+}
+
+Ref<Inspection> load(const QString& inspectionID)
+{
+    const auto bytes = PersistenceStore::current().value(keyOf(inspectionID));
+    const auto encoded = bytes ? zlib::uncompressed(*bytes, largestSize) : std::nullopt;
+    const auto value = encoded ? amf::decode(*encoded, classAliases(), amf::Source::Snapshot) : std::nullopt;
+    const auto* record = value ? value->getIf<Ref<Record>>() : nullptr;
+    return record ? std::dynamic_pointer_cast<Inspection>(*record) : nullptr;
+}
+
+void remove(const QString& inspectionID)
+{
+    PersistenceStore::current().remove(keyOf(inspectionID));
+    flush(keyOf(inspectionID));
+}
+
+} // namespace vz::snapshot

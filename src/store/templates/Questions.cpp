@@ -1,0 +1,142 @@
+#include "store/InspectionDAO.h"
+
+#include "model/questions/DynamicInspectionTemplate.h"
+#include "model/questions/DynamicQuestion.h"
+#include "store/sql/Database.h"
+#include "store/sql/IdList.h"
+
+namespace vz {
+namespace {
+
+void deleteQuestions(Batch& batch, const RefList<DynamicInspectionTemplate>& templates)
+{
+    // A question that has moved here from another template leaves its choices and options behind too.
+    List<int> questionIDs;
+    for (const auto& questionTemplate : templates) {
+        for (const auto& question : questionTemplate->questions())
+            questionIDs.append(question->id());
+    }
+    const List<QString> templateIDs = idsOf(templates);
+    for (const auto table : {"dynamicInspectionQuestionPossibleAnswer"_L1, "dynamicInspectionQuestionOptions"_L1}) {
+        batch.add(uR"(DELETE FROM %1
+                      WHERE dynamicquestionid IN (SELECT value FROM json_each(?))
+                         OR dynamicquestionid IN (SELECT dynamicquestionid FROM dynamicInspectionQuestion
+                                                  WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))))"_s
+                      .arg(table),
+                  {questionIDs, templateIDs});
+    }
+    batch.add(u"DELETE FROM dynamicInspectionQuestion WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))"_s,
+              {templateIDs});
+}
+
+void loadPossibleAnswers(const QHash<int, Ref<DynamicQuestion>>& questions, const List<int>& questionIDs)
+{
+    const SQLResult rows =
+        Database::current().read(uR"(SELECT dynamicanswerid AS id, dynamicquestionid AS questionId, prompt, orderid
+            FROM dynamicInspectionQuestionPossibleAnswer WHERE dynamicquestionid IN (SELECT value FROM json_each(?))
+            ORDER BY orderid, id)"_s,
+                                 {questionIDs});
+    for (const Row& row : rows)
+        questions[row.integer("questionId")]->possibleAnswers().append(row.record<DynamicPossibleAnswer>());
+}
+
+void loadOptions(const QHash<int, Ref<DynamicQuestion>>& questions, const List<int>& questionIDs)
+{
+    const SQLResult rows = Database::current().read(
+        uR"(SELECT dynamicquestionid, optionkey, optionvalue FROM dynamicInspectionQuestionOptions
+            WHERE dynamicquestionid IN (SELECT value FROM json_each(?)) ORDER BY rowid)"_s,
+        {questionIDs});
+    for (const Row& row : rows) {
+        const auto question = questions[row.integer("dynamicquestionid")];
+        Map<QString> options = question->options();
+        options.insert(row.text("optionkey"), row.text("optionvalue"));
+        question->setOptions(std::move(options));
+    }
+}
+
+} // namespace
+
+void InspectionDAO::saveDynamicInspectionTemplates(Batch& batch,
+                                                   const RefList<DynamicInspectionTemplate>& templates) const
+{
+    deleteQuestions(batch, templates);
+    auto& templateRows = batch.addRepeated(
+        uR"(INSERT OR REPLACE INTO dynamicInspectionTemplate (dynamicinspectionid, name, heading, defaultorderid,
+                                                              isinternal, downloadtime)
+            VALUES (?, ?, ?, ?, ?, date('now')))"_s);
+    auto& questionRows = batch.addRepeated(
+        uR"(INSERT OR REPLACE INTO dynamicInspectionQuestion (dynamicquestionid, dynamicinspectionid, questiontypeid,
+                                                              prompt, required, orderid)
+            VALUES (?, ?, ?, ?, ?, ?))"_s);
+    auto& choiceRows = batch.addRepeated(
+        uR"(INSERT OR REPLACE INTO dynamicInspectionQuestionPossibleAnswer (dynamicanswerid, dynamicquestionid, prompt,
+                                                                            orderid)
+            VALUES (?, ?, ?, ?))"_s);
+    auto& optionRows = batch.addRepeated(
+        u"INSERT INTO dynamicInspectionQuestionOptions (dynamicquestionid, optionkey, optionvalue) VALUES (?, ?, ?)"_s);
+
+    for (const auto& questionTemplate : templates) {
+        templateRows.addRow({questionTemplate->id(), questionTemplate->name(), questionTemplate->headingText(),
+                             questionTemplate->defaultOrderID(), questionTemplate->isInternal()});
+        for (const auto& question : questionTemplate->questions()) {
+            questionRows.addRow({question->id(), questionTemplate->id(), question->type(), question->prompt(),
+                                 question->required(), question->orderID()});
+            for (const auto& choice : question->possibleAnswers())
+                choiceRows.addRow({choice->id(), question->id(), choice->prompt(), choice->orderId()});
+            for (const auto& [key, value] : question->options().asKeyValueRange())
+                optionRows.addRow({question->id(), key, value});
+        }
+    }
+}
+
+List<QString> InspectionDAO::getDynamicInspectionTemplateIDsByServiceLocationID(const QString& serviceLocationID) const
+{
+    return List<QString>::from(read(uR"(SELECT dynamicinspectionid
+                                        FROM slDynamicTemplate JOIN dynamicInspectionTemplate USING (dynamicinspectionid)
+                                        WHERE serviceLocationID = ? AND NOT fromITT ORDER BY orderid)"_s,
+                                    {serviceLocationID})
+                                   .texts());
+}
+
+RefList<DynamicInspectionTemplate>
+InspectionDAO::getDynamicInspectionTemplatesByServiceLocationID(const QString& serviceLocationID,
+                                                                const List<QString>& templateIDs) const
+{
+    const auto templates =
+        read(uR"(SELECT dynamicinspectionid AS id, name, heading AS headingText, defaultorderid, isinternal,
+                          TRUE AS selected
+                   FROM slDynamicTemplate JOIN dynamicInspectionTemplate USING (dynamicinspectionid)
+                   WHERE serviceLocationID = ?1
+                     AND ((?2 IS NULL AND NOT fromITT) OR dynamicinspectionid IN (SELECT value FROM json_each(?2)))
+                   ORDER BY orderid, fromITT)"_s,
+             {serviceLocationID, templateIDs})
+            .records<DynamicInspectionTemplate>();
+    loadQuestions(templates);
+    return templates;
+}
+
+void InspectionDAO::loadQuestions(const RefList<DynamicInspectionTemplate>& templates) const
+{
+    const SQLResult rows =
+        read(uR"(SELECT dynamicinspectionid, dynamicquestionid AS id, questiontypeid AS type, prompt, required,
+                          orderid, NULL AS answer
+                   FROM dynamicInspectionQuestion WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))
+                   ORDER BY orderid, id)"_s,
+             {idsOf(templates)});
+    QHash<QString, RefList<DynamicQuestion>> questionsByTemplate;
+    QHash<int, Ref<DynamicQuestion>> questions;
+    for (const Row& row : rows) {
+        const auto question = row.record<DynamicQuestion>();
+        question->setPossibleAnswers({});
+        questionsByTemplate[row.text("dynamicinspectionid")].append(question);
+        questions.insert(question->id(), question);
+    }
+    for (const auto& questionTemplate : templates)
+        questionTemplate->setQuestions(questionsByTemplate.value(questionTemplate->id()));
+
+    const auto questionIDs = List<int>::from(questions.keys());
+    loadPossibleAnswers(questions, questionIDs);
+    loadOptions(questions, questionIDs);
+}
+
+} // namespace vz
