@@ -11,20 +11,29 @@ namespace vz::test {
 
 namespace {
 
-[[noreturn]] void runTraced(const std::function<void()>& work) noexcept
+[[noreturn]] void runAndExit(const std::function<void()>& work) noexcept
 {
-    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-        _exit(EXIT_FAILURE);
-    kill(getpid(), SIGSTOP);
     work();
     _exit(EXIT_SUCCESS);
 }
 
-int waitForChange(pid_t child)
+/// The process forms a group of its own, by which its threads can be waited for.
+[[noreturn]] void runTraced(const std::function<void()>& work) noexcept
 {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
+    if (setpgid(0, 0) != 0 || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+        _exit(EXIT_FAILURE);
+    kill(getpid(), SIGSTOP);
+    runAndExit(work);
+}
+
+/// The thread of `child` that stops next; 0 once the whole process has ended.
+pid_t waitForStop(pid_t child, int& status)
+{
+    for (pid_t thread = 0; (thread = waitpid(-child, &status, __WALL)) > 0;) {
+        if (WIFSTOPPED(status))
+            return thread;
+    }
+    return 0;
 }
 
 } // namespace
@@ -42,6 +51,17 @@ FullDisk::~FullDisk()
     std::signal(SIGXFSZ, m_previousHandler);
 }
 
+void runInOtherProcess(const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0) << "Cannot fork.";
+    if (child == 0)
+        runAndExit(work);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "The work failed.";
+}
+
 bool crashAtStep(int step, const std::function<void()>& work)
 {
     const pid_t child = fork();
@@ -52,19 +72,23 @@ bool crashAtStep(int step, const std::function<void()>& work)
     if (child == 0)
         runTraced(work);
 
-    // The child stops on entering a system call and again on leaving it.
-    int status = waitForChange(child);
+    int status = 0;
+    pid_t thread = waitpid(child, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACECLONE);
+
+    // A thread stops on entering a system call and again on leaving it.
     for (int stops = 0; WIFSTOPPED(status) && stops <= 2 * step; ++stops) {
-        const long signal = stops == 0 || WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
-        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
-        status = waitForChange(child);
+        const long signal = WSTOPSIG(status) == SIGSTOP || WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
+        ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
+        thread = waitForStop(child, status);
     }
     if (!WIFSTOPPED(status)) {
         EXPECT_EQ(status, 0) << "The work failed by itself, or processes cannot be traced here.";
         return false;
     }
     kill(child, SIGKILL);
-    waitForChange(child);
+    while (waitForStop(child, status) != 0) {
+    }
     return true;
 }
 

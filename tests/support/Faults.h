@@ -20,8 +20,12 @@ private:
     void (*m_previousHandler)(int);
 };
 
-/// Runs `work` in a forked process and kills that just before its system call number `step`, counted from 0. Returns
-/// false when the work got to its end first. The work can use no other thread, and its expectations go unheard.
+/// Runs `work` in a forked process and waits for its end. The work can use only threads that it starts itself, and its
+/// expectations go unheard.
+void runInOtherProcess(const std::function<void()>& work);
+
+/// The same, but kills the process just before system call number `step` of its threads, counted from 0. Returns false
+/// when the work got to its end first.
 ///
 ///     for (int step = 0; crashAtStep(step, save); ++step)
 ///         EXPECT_THAT(load(), AnyOf(before, after));

@@ -1,0 +1,112 @@
+#include "model/ServerContract.h"
+#include "platform/amf/Amf.h"
+#include "platform/storage/DurableFile.h"
+#include "store/InspectionDAO.h"
+#include "support/Faults.h"
+#include "support/store/SampleLocations.h"
+#include "support/store/StoreFixture.h"
+
+#include <set>
+
+namespace vz::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// No connection may be open across a fork, so each process opens the store for as long as it needs it.
+class DurabilityTest : public Fixture {
+protected:
+    /// Every state that a restart finds after `change` to a saved inspection was killed at some step, or ran through.
+    std::set<std::string> statesAfterCrashes(const std::function<void(const Ref<Inspection>&)>& change)
+    {
+        std::optional<TestStore> store(std::in_place);
+        EXPECT_TRUE(storeDownload());
+        std::set<std::string> states;
+        for (int step = 0, wasKilled = true; wasKilled; ++step) {
+            clock.advance(std::chrono::seconds(1));
+            const auto inspection = startInspection();
+            inspection->setNotes(u"old"_s);
+            dao.saveInspectionPicture(*inspection, u"a.jpg"_s);
+            EXPECT_TRUE(dao.saveInspection(inspection));
+
+            store.reset();
+            wasKilled = crashAtStep(step, [&] {
+                Database database;
+                change(inspection);
+                TestStore::waitForWrites();
+            });
+            store.emplace();
+            states.insert(stateOf(inspection->id()));
+            dao.deleteSavedInspection(*inspection);
+        }
+        return states;
+    }
+
+    std::string stateOf(const QString& id) const
+    {
+        const auto inspection = dao.loadInspection(id);
+        std::string state = inspection ? inspection->notes().toStdString() : "gone";
+        state += dao.loadUnfinishedInspectionList(ann).isEmpty() ? "" : ", saved";
+        state += dao.loadFinishedInspectionList(ann).isEmpty() ? "" : ", queued";
+        return state + (TestStore::countRows(u"inspectionpicture"_s) == 0 ? "" : ", with picture");
+    }
+
+    InspectionDAO dao;
+};
+
+TEST_F(DurabilityTest, AnotherProcessReadsBackWhatWasDownloadedRatedAndSaved)
+{
+    const QString expectedFile = device.dataFolder + "/expected"_L1;
+    runInOtherProcess([&] {
+        const TestStore store;
+        storeDownload();
+        const auto inspection = startInspection();
+        const auto service = inspection->serviceList().at(1);
+        const auto ratings = inspection->customRatingTemplateMap()[u"20"_s];
+        inspection->setCurrentSublocation(inspection->sublocations().last().to<Ref<SubLocation>>());
+        service->currentDetail()->setRating(ratings.first());
+        service->currentDetail()->setNotes(u"Très propre"_s);
+        inspection->addDetails();
+        service->trackingItems().first()->currentDetail()->setRating(ratings.last());
+        inspection->setCurrentService(service);
+        inspection->customQuestionTemplates().last()->questions().last()->setAnswer(u"None"_s);
+        inspection->serviceList().setFilter([](const auto&) { return false; });
+        if (dao.saveInspection(inspection, true))
+            std::ignore = writeFileDurably(expectedFile, *amf::encode(inspection, classAliases()));
+    });
+
+    const TestStore store;
+    const auto inspection = dao.loadInspection(u"1"_s);
+    ASSERT_TRUE(inspection);
+    EXPECT_EQ(amf::encode(inspection, classAliases()), readFile(expectedFile));
+
+    ASSERT_EQ(joined(inspection->serviceList()), "Dust,Mop floors,Windows");
+    const auto service = inspection->serviceList().at(1);
+    const auto item = service->trackingItems().first();
+    EXPECT_EQ(inspection->currentService(), service);
+    EXPECT_EQ(item->service(), service);
+    EXPECT_EQ(item->currentDetail()->rating(), inspection->customRatingTemplateMap()[u"20"_s].last());
+    ASSERT_EQ(joined(service->details(), u"notes"), "Très propre");
+    EXPECT_EQ(Value(service->details().first()->subLocation()), inspection->sublocations().last());
+    EXPECT_TRUE(inspection->customQuestionTemplates().last()->questions().first()->answer().isNull());
+}
+
+TEST_F(DurabilityTest, ASaveKilledAtAnyStepLeavesOneWholeVersionListed)
+{
+    const auto states = statesAfterCrashes([this](const Ref<Inspection>& inspection) {
+        inspection->setNotes(u"new"_s);
+        std::ignore = dao.saveInspection(inspection, true);
+    });
+    EXPECT_THAT(states,
+                ElementsAre("new, queued, with picture", "new, saved, with picture", "old, saved, with picture"));
+}
+
+TEST_F(DurabilityTest, ADeleteKilledAtAnyStepLeavesAllOrNothing)
+{
+    const auto states =
+        statesAfterCrashes([this](const Ref<Inspection>& inspection) { dao.deleteSavedInspection(*inspection); });
+    EXPECT_THAT(states, ElementsAre("gone", "old, saved, with picture"));
+}
+
+} // namespace
+} // namespace vz::test

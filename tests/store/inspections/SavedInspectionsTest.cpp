@@ -1,0 +1,270 @@
+#include "platform/records/DeepCopy.h"
+#include "platform/storage/Zlib.h"
+#include "store/InspectionDAO.h"
+#include "store/sql/Transactions.h"
+#include "support/Faults.h"
+#include "support/store/SampleLocations.h"
+#include "support/store/StoreFixture.h"
+
+namespace vz::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SavedInspectionsTest : public StoreFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(storeDownload()); }
+
+    Ref<Inspection> savedWithNotes(const QString& notes, bool finished = false)
+    {
+        const auto inspection = startInspection();
+        inspection->setNotes(notes);
+        inspection->setCompletedDate(clock.now());
+        EXPECT_TRUE(dao.saveInspection(inspection, finished));
+        return inspection;
+    }
+
+    QString storedNotes() const
+    {
+        const auto inspection = dao.loadInspection(u"1"_s);
+        return inspection ? inspection->notes() : u"no inspection"_s;
+    }
+
+    /// The ids of the saved and of the queued inspections.
+    std::string lists() const
+    {
+        return joined(dao.loadUnfinishedInspectionList(ann), u"id") + '|'
+               + joined(dao.loadFinishedInspectionList(ann), u"id");
+    }
+
+    static bool hasSnapshot() { return PersistenceStore::current().contains(u"insp1"_s); }
+
+    InspectionDAO dao;
+};
+
+TEST_F(SavedInspectionsTest, ASaveFilesTheInspectionInOneListNewestFirst)
+{
+    const auto first = savedWithNotes(u"first"_s);
+    clock.advance(1min);
+    const auto second = savedWithNotes(u"second"_s);
+    EXPECT_EQ(lists(), "2,1|");
+
+    EXPECT_TRUE(dao.saveInspection(first, true));
+    EXPECT_TRUE(dao.saveInspection(first, true));
+    EXPECT_TRUE(dao.saveInspection(first, false, true));
+    EXPECT_EQ(lists(), "2|1");
+
+    first->setCompletedDate(clock.now().addSecs(1));
+    EXPECT_TRUE(dao.saveInspection(first));
+    EXPECT_EQ(lists(), "1,2|");
+    const auto row = dao.loadUnfinishedInspectionList(ann).first();
+    EXPECT_EQ(row->UID(), first->UID());
+    EXPECT_EQ(row->completedDate(), first->completedDate());
+    EXPECT_EQ(row->serviceLocation()->id(), harborTower);
+
+    EXPECT_TRUE(dao.saveInspection(second, true));
+    executeSql(u"INSERT INTO servicelocationUnconfirmedInspections VALUES (1, 2, 900)"_s);
+    EXPECT_EQ(lists(), "1|2");
+    EXPECT_EQ(joined(dao.loadUnconfirmedInspectionList(ann), u"remoteId"), "900");
+}
+
+TEST_F(SavedInspectionsTest, ACopyAPictureAndADiscardAllWaitForTheId)
+{
+    const auto inspection = startInspection();
+    inspection->setNotes(u"early"_s);
+    dao.saveInspectionPicture(*inspection, u"app-storage:/images/IMG1.jpg"_s);
+    ASSERT_TRUE(dao.saveInspection(deepCopy(inspection)));
+    EXPECT_EQ(dao.loadInspection(u"1"_s)->id(), u"1"_s);
+    EXPECT_EQ(storedNotes(), u"early"_s);
+    EXPECT_EQ(countRows(u"inspectionpicture"_s, u"inspectionid = 1"_s), 1);
+
+    const auto discarded = startInspection();
+    const auto copy = deepCopy(discarded);
+    dao.deleteSavedInspection(*discarded);
+    EXPECT_FALSE(dao.saveInspection(copy));
+    EXPECT_EQ(countRows(u"inspection"_s), 1);
+}
+
+TEST_F(SavedInspectionsTest, AnInspectionWhoseRowCouldNotBeWrittenGetsItLater)
+{
+    restartStore(10ms);
+    std::optional<WriteTransaction> lock(std::in_place);
+    const auto inspection = startInspection();
+    EXPECT_FALSE(dao.saveInspection(inspection));
+    lock.reset();
+
+    clock.advance(1min);
+    EXPECT_TRUE(dao.saveInspection(inspection));
+    EXPECT_EQ(lists(), "1|");
+}
+
+TEST_F(SavedInspectionsTest, ASaveRecordsEachOfItsPicturesOnce)
+{
+    const auto inspection = startInspection();
+    const auto service = inspection->serviceList().first();
+    service->currentDetail()->setImageURL(u"a.jpg"_s);
+    service->trackingItems().first()->currentDetail()->setImageURL(u"b.jpg"_s);
+    inspection->addDetails();
+    dao.saveInspectionPicture(*inspection, u"a.jpg"_s);
+    ASSERT_TRUE(dao.saveInspection(inspection));
+    EXPECT_EQ(joined(query(u"SELECT picturepath FROM inspectionpicture ORDER BY 1"_s).texts()), "a.jpg,b.jpg");
+}
+
+TEST_F(SavedInspectionsTest, ALockOrAFullDiskIsReportedAndLeavesTheLastSave)
+{
+    restartStore(10ms);
+    const auto inspection = savedWithNotes(u"before"_s);
+    inspection->setNotes(u"after"_s);
+    {
+        const WriteTransaction lock;
+        EXPECT_FALSE(dao.saveInspection(inspection, true));
+    }
+    {
+        const FullDisk full(100);
+        EXPECT_FALSE(dao.saveInspection(inspection, true));
+    }
+    savedWithNotes(u"another"_s);
+    EXPECT_EQ(storedNotes(), u"before"_s);
+    EXPECT_EQ(lists(), "2,1|");
+
+    EXPECT_TRUE(dao.saveInspection(inspection, true));
+    EXPECT_EQ(storedNotes(), u"after"_s);
+}
+
+TEST_F(SavedInspectionsTest, ARowOfAListCannotBeSavedOverItsInspection)
+{
+    savedWithNotes(u"work"_s);
+    EXPECT_FALSE(dao.saveInspection(dao.loadUnfinishedInspectionList(ann).first()));
+    EXPECT_EQ(storedNotes(), u"work"_s);
+}
+
+TEST_F(SavedInspectionsTest, ADeleteTakesEverythingButOnlyOnceItIsCommitted)
+{
+    restartStore(10ms);
+    dao.saveInspectionPicture(*savedWithNotes(u"work"_s), u"a.jpg"_s);
+    executeSql(u"INSERT INTO servicelocationUnconfirmedInspections VALUES (1, 1, 900)"_s);
+    int deletions = 0;
+    const Callback<> count{&receiver, [&] { ++deletions; }};
+    {
+        const WriteTransaction lock;
+        dao.deleteNotUploadedInspection(u"1"_s, count);
+        waitForWrites();
+    }
+    EXPECT_EQ(deletions, 0);
+    EXPECT_EQ(storedNotes(), u"work"_s);
+
+    dao.deleteNotUploadedInspection(u"1"_s, count);
+    dao.deleteNotConfirmedInspection(u"1"_s, count);
+    waitForWrites();
+    EXPECT_EQ(deletions, 2);
+    restartStore();
+    EXPECT_FALSE(hasSnapshot());
+    for (const auto table : {"inspection"_L1, "inspectionpicture"_L1, "servicelocationUnfinishedInspections"_L1,
+                             "servicelocationUnconfirmedInspections"_L1})
+        EXPECT_EQ(countRows(table), 0) << table.data();
+}
+
+TEST_F(SavedInspectionsTest, ADeletedInspectionNeverPassesForTheOneThatTakesItsId)
+{
+    const auto deleted = savedWithNotes(u"deleted"_s, true);
+    dao.deleteNotUploadedInspection(deleted->id());
+    restartStore(); // Before the snapshot is removed.
+    ASSERT_TRUE(hasSnapshot());
+    EXPECT_FALSE(dao.saveInspection(deleted));
+    EXPECT_FALSE(dao.loadInspection(u"1"_s));
+
+    executeSql(u"INSERT INTO servicelocationFinishedInspections VALUES (1, 1)"_s); // As older stores left it.
+    clock.advance(1s);
+    const auto heir = startInspection();
+    waitForWrites();
+    ASSERT_EQ(heir->id(), deleted->id());
+    EXPECT_FALSE(dao.loadInspection(u"1"_s));
+    EXPECT_EQ(lists(), "|");
+
+    heir->setNotes(u"heir"_s);
+    ASSERT_TRUE(dao.saveInspection(heir));
+    EXPECT_FALSE(dao.saveInspection(deleted, true));
+    dao.saveInspectionPicture(*deleted, u"a.jpg"_s);
+    dao.deleteSavedInspection(*deleted);
+    EXPECT_EQ(countRows(u"inspectionpicture"_s), 0);
+    EXPECT_EQ(storedNotes(), u"heir"_s);
+    EXPECT_EQ(lists(), "1|");
+}
+
+TEST_F(SavedInspectionsTest, ADeleteThatIsRepeatedLateSparesTheNextInspection)
+{
+    savedWithNotes(u"uploaded"_s, true);
+    std::optional<WriteTransaction> lock(std::in_place);
+    dao.deleteNotUploadedInspection(u"1"_s);
+    const auto heir = startInspection();
+    dao.deleteNotConfirmedInspection(u"1"_s);
+    lock.reset();
+    EXPECT_TRUE(dao.saveInspection(heir));
+    EXPECT_EQ(lists(), "1|");
+}
+
+TEST_F(SavedInspectionsTest, DamagedSnapshotsGiveNothingAndStayOnTheDisk)
+{
+    savedWithNotes(u"work"_s);
+    const QByteArray sound = *PersistenceStore::current().value(u"insp1"_s);
+    const QByteArray content = *zlib::uncompressed(sound, 1 << 20);
+    ASSERT_TRUE(content.contains("model.Inspection"));
+    QByteArray flipped = sound;
+    flipped[sound.size() / 2] ^= 1;
+
+    for (const QByteArray& bytes : {QByteArray(), sound.chopped(1), flipped, zlib::compressed(content.chopped(9)),
+                                    zlib::compressed("\x06\x03x"), zlib::compressed("\x0a\x0b\x01\x01")}) {
+        PersistenceStore::current().setValue(u"insp1"_s, bytes);
+        ASSERT_TRUE(PersistenceStore::current().flush());
+        EXPECT_FALSE(dao.loadInspection(u"1"_s));
+        restartStore();
+        EXPECT_EQ(PersistenceStore::current().value(u"insp1"_s), bytes);
+    }
+    EXPECT_EQ(lists(), "1|");
+}
+
+TEST_F(SavedInspectionsTest, ALegacyInspectionBecomesASnapshotAndKeepsItsStatus)
+{
+    executeSql(uR"(
+        INSERT INTO inspection (inspectionid, serviceLocationID, typeid, completedDate, cspNotes, internalNotes,
+                                inspectedByID, signoffFirstName, clientsignaturePaths, allService, partial)
+            VALUES (1, 1, 3, 1773000000000, 'Notes', 'Hidden', 91, 'Zoe', '3 4 ', 2, TRUE);
+        INSERT INTO servicelocationFinishedInspections VALUES (1, 1);
+        INSERT INTO inspectionjobtemplate VALUES (1, 10);
+        INSERT INTO inspectiondetail VALUES (1, 'Wet', 1, 501, 601, 'a.jpg'), (2, NULL, -1, 0, 0, NULL);
+        INSERT INTO jobtemplateserviceinspectiondetail VALUES (1, 1, 101);
+        INSERT INTO trackingiteminspectiondetail VALUES (1, 201, 101, 2);
+        INSERT INTO inspectionDynamicInspection VALUES (1, 30);
+        INSERT INTO dynamicInspectionQuestionAnswer VALUES (1, 30, 301, 'Cables'))"_s);
+    ASSERT_EQ(dao.getLegacyInspectionCount(), 1);
+    dao.updateLegacyInspections();
+    EXPECT_EQ(dao.getLegacyInspectionCount(), 0);
+    EXPECT_EQ(lists(), "|1");
+
+    const auto inspection = dao.loadInspection(u"1"_s);
+    ASSERT_TRUE(inspection);
+    EXPECT_EQ(inspection->serviceLocation()->id(), harborTower);
+    EXPECT_EQ(inspection->type()->id(), u"3"_s);
+    EXPECT_EQ(inspection->completedDate().toMSecsSinceEpoch(), 1773000000000);
+    EXPECT_EQ(inspection->notes() + inspection->hiddenNotes() + inspection->clientSignaturePaths(),
+              u"NotesHidden3 4 "_s);
+    EXPECT_EQ(inspection->inspectedBy()->name()->lastName(), u"Adler"_s);
+    EXPECT_EQ(inspection->allUnratedServicesRating(), 2);
+    EXPECT_EQ(joined(inspection->customRatingTemplates()), "Quality");
+    EXPECT_EQ(joined(inspection->customQuestionTemplates().first()->questions(), u"answer"), ",Cables");
+
+    const auto service = inspection->serviceList().last();
+    ASSERT_EQ(joined(service->details(), u"notes"), "Wet");
+    EXPECT_EQ(service->details().first()->rating()->abbreviation(), u"Bad"_s);
+    EXPECT_EQ(service->details().first()->section()->name(), u"West"_s);
+    const auto stairs = service->trackingItems().last()->details();
+    ASSERT_EQ(joined(stairs, u"ratingID"), "-1");
+    EXPECT_FALSE(stairs.first()->subLocation());
+    EXPECT_FALSE(inspection->serviceList().first()->trackingItems().first()->isRated());
+
+    dao.deleteNotUploadedInspection(u"1"_s);
+    EXPECT_EQ(countRows(u"inspectiondetail"_s) + countRows(u"inspection"_s), 0);
+}
+
+} // namespace
+} // namespace vz::test
