@@ -2,7 +2,7 @@
 
 #include "model/questions/DynamicInspectionTemplate.h"
 #include "model/questions/DynamicQuestion.h"
-#include "store/sql/Database.h"
+#include "store/QuestionRows.h"
 #include "store/sql/IdList.h"
 
 namespace vz {
@@ -27,31 +27,6 @@ void deleteQuestions(Batch& batch, const RefList<DynamicInspectionTemplate>& tem
     }
     batch.add(u"DELETE FROM dynamicInspectionQuestion WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))"_s,
               {templateIDs});
-}
-
-void loadPossibleAnswers(const QHash<int, Ref<DynamicQuestion>>& questions, const List<int>& questionIDs)
-{
-    const SQLResult rows =
-        Database::current().read(uR"(SELECT dynamicanswerid AS id, dynamicquestionid AS questionId, prompt, orderid
-            FROM dynamicInspectionQuestionPossibleAnswer WHERE dynamicquestionid IN (SELECT value FROM json_each(?))
-            ORDER BY orderid, id)"_s,
-                                 {questionIDs});
-    for (const Row& row : rows)
-        questions[row.integer("questionId")]->possibleAnswers().append(row.record<DynamicPossibleAnswer>());
-}
-
-void loadOptions(const QHash<int, Ref<DynamicQuestion>>& questions, const List<int>& questionIDs)
-{
-    const SQLResult rows = Database::current().read(
-        uR"(SELECT dynamicquestionid, optionkey, optionvalue FROM dynamicInspectionQuestionOptions
-            WHERE dynamicquestionid IN (SELECT value FROM json_each(?)) ORDER BY rowid)"_s,
-        {questionIDs});
-    for (const Row& row : rows) {
-        const auto question = questions[row.integer("dynamicquestionid")];
-        Map<QString> options = question->options();
-        options.insert(row.text("optionkey"), row.text("optionvalue"));
-        question->setOptions(std::move(options));
-    }
 }
 
 } // namespace
@@ -117,26 +92,21 @@ InspectionDAO::getDynamicInspectionTemplatesByServiceLocationID(const QString& s
 
 void InspectionDAO::loadQuestions(const RefList<DynamicInspectionTemplate>& templates) const
 {
-    const SQLResult rows =
-        read(uR"(SELECT dynamicinspectionid, dynamicquestionid AS id, questiontypeid AS type, prompt, required,
-                          orderid, NULL AS answer
-                   FROM dynamicInspectionQuestion WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))
-                   ORDER BY orderid, id)"_s,
-             {idsOf(templates)});
-    QHash<QString, RefList<DynamicQuestion>> questionsByTemplate;
-    QHash<int, Ref<DynamicQuestion>> questions;
-    for (const Row& row : rows) {
-        const auto question = row.record<DynamicQuestion>();
-        question->setPossibleAnswers({});
-        questionsByTemplate[row.text("dynamicinspectionid")].append(question);
-        questions.insert(question->id(), question);
-    }
-    for (const auto& questionTemplate : templates)
-        questionTemplate->setQuestions(questionsByTemplate.value(questionTemplate->id()));
-
-    const auto questionIDs = List<int>::from(questions.keys());
-    loadPossibleAnswers(questions, questionIDs);
-    loadOptions(questions, questionIDs);
+    const QString questions = uR"(
+        SELECT dynamicinspectionid AS templateId, dynamicquestionid AS id, questiontypeid AS type, prompt, required,
+               orderid, NULL AS answer
+        FROM dynamicInspectionQuestion WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))
+        ORDER BY orderid, id)"_s;
+    const QString choices = uR"(
+        SELECT dynamicanswerid AS id, dynamicquestionid AS questionId, c.prompt, c.orderid
+        FROM dynamicInspectionQuestionPossibleAnswer c JOIN dynamicInspectionQuestion USING (dynamicquestionid)
+        WHERE dynamicinspectionid IN (SELECT value FROM json_each(?)) ORDER BY c.orderid, dynamicanswerid)"_s;
+    const QString options = uR"(
+        SELECT dynamicquestionid AS questionId, optionkey, optionvalue
+        FROM dynamicInspectionQuestionOptions o JOIN dynamicInspectionQuestion USING (dynamicquestionid)
+        WHERE dynamicinspectionid IN (SELECT value FROM json_each(?)) ORDER BY o.rowid)"_s;
+    const Parameters templateIDs{idsOf(templates)};
+    fillQuestions(templates, {read(questions, templateIDs), read(choices, templateIDs), read(options, templateIDs)});
 }
 
 } // namespace vz
