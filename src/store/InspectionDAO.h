@@ -8,10 +8,13 @@ class CurrentUser;
 class CustomRating;
 class CustomRatingTemplate;
 class DynamicInspectionTemplate;
+class DynamicQuestion;
 class Inspection;
 class InspectionTemplateType;
 class JobTemplate;
 class JobTemplateService;
+class PastInspection;
+class PastInspectionDetail;
 class SSATemplate;
 class SubLocation;
 class SubLocationSection;
@@ -115,6 +118,25 @@ public:
     RefList<InspectionTemplateType> getInspectionTemplateTypesByServiceLocation(const QString& serviceLocationID) const;
     List<QString> getInspectionTemplateTypeJobTemplateIDs(const QString& ittID) const;
     List<QString> getInspectionTemplateTypeCustomQuestionIDs(const QString& ittID) const;
+
+    // Past inspections, as downloaded from the server.
+
+    /// Replaces the record's picture bytes by the paths of new files. `loaded` says that its lines and questions have
+    /// just been downloaded; without it, a record that has none keeps those that are stored.
+    void savePastInspection(const Ref<PastInspection>& inspection, bool loaded = false, Callback<> success = {},
+                            Callback<> failure = {}) const;
+    /// Removes all others of the location, with their lines and questions.
+    void removeOldPastInspections(const QString& slID, const QString& keepIDsCSV) const;
+    /// Newest first.
+    RefList<PastInspection> loadPastInspectionsByServiceLocationID(const QString& slID, bool withDetails = false,
+                                                                   bool withCustomQuestions = false) const;
+    /// With its lines and questions; null when it is not stored.
+    Ref<PastInspection> loadPastInspection(const QString& pastInspectionID) const;
+    RefList<PastInspectionDetail> loadPastInspectionDetails(const QString& pastInspectionID) const;
+    RefList<DynamicInspectionTemplate>
+    loadPastInspectionDynamicInspectionTemplates(const QString& pastInspectionID) const;
+    RefList<DynamicQuestion> loadPastInspectionDynamicInspectionQuestions(const QString& templateID,
+                                                                          const QString& pastInspectionID) const;
 
 private:
     using ServicesByID = QHash<QString, Ref<JobTemplateService>>;

@@ -93,7 +93,7 @@ TEST_F(CleanUpTest, ThePurgeSparesPinnedPicturesAndThoseWhoseRowIsStillQueued)
     const QString unused = newPicture();
     const QString pinned = newPicture();
     auto pin = PicturePin(pinned);
-    PicturePin{pinned};
+    PicturePin{pinned}; // A second user, who leaves at once.
 
     BaseDAO().cleanUpDB();
     QString late;
