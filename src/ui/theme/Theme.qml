@@ -36,6 +36,7 @@ QtObject {
     readonly property color tabBar: "#F9F9F9"
     readonly property color tabBarRule: "#797D80"
     readonly property color tabSeparator: "#BDBEC0"
+    readonly property color spinnerBand: "#929291"
 
     readonly property string fontFamily: "Montserrat"
     readonly property string iconFontFamily: "iconfont"
