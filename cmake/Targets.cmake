@@ -76,7 +76,7 @@ function(vz_add_tests name)
     target_link_libraries(${name}-tests PRIVATE test-main ${ARG_LINKS})
     vz_use_header_set(${name}-tests ${ARG_HEADER_SET})
     gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES)
+                         NO_PRETTY_VALUES TEST_FILTER -*.DISABLED_*)
 endfunction()
 
 # Adds every folder directly below the current one that has a CMakeLists.txt, but for those named.

@@ -7,6 +7,9 @@ namespace {
 
 void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // Qt complains to itself when a connection dies under a post that refuses to be sent again.
+    if (message.startsWith(u"QNetworkReplyImplPrivate::error: Internal problem"))
+        return;
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
         std::cerr << qPrintable(message) << std::endl;
     else

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "features/upload/UploadProgress.h"
+#include "model/inspection/UploadStateType.h"
+#include "platform/records/Value.h"
+
+#include <QObject>
+
+namespace vz {
+
+class Inspection;
+
+/// What a screen uploads through: it gets the user's choices, starts the run and passes on how that goes.
+class InspectionUploadManager : public QObject {
+    Q_OBJECT
+
+public:
+    /// Asks for the choices about unrated items that are missing, then uploads the inspection and the queue.
+    void uploadFinishedInspection(Ref<Inspection> inspection);
+    /// Uploads the queue alone.
+    void uploadFinishedInspections();
+
+    /// Answers needsUnratedSSA() or needsUnratedServices() with DEFAULT_RATING, NA_RATING or PARTIAL_INSPECTION.
+    void setUnratedRating(int choice, bool isForSSA);
+    void resetUnratedRatings();
+
+    // The two ways on after the server has refused the new inspection.
+    /// False when it could not be stored, and is therefore still in progress.
+    [[nodiscard]] bool saveInspectionLocally();
+    void discardInspection();
+
+    const Ref<Inspection>& currentInspection() const { return m_inspection; }
+    UploadStateType uploadState() const;
+
+signals:
+    void needsUnratedSSA();
+    void needsUnratedServices();
+    void startingUpload();
+    void progressEvent(vz::UploadProgress progress);
+
+private:
+    bool isUploading() const;
+    void startUpload();
+    void report(UploadProgress progress);
+
+    Ref<Inspection> m_inspection;
+    bool m_hasStartedRun = false;
+};
+
+} // namespace vz

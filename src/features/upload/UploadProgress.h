@@ -1,0 +1,35 @@
+#pragma once
+
+namespace vz {
+
+/// What an upload tells its owner. From `uploadComplete` on, each is the last word of its upload.
+enum class UploadProgress {
+    uploadingNew,                    ///< The record of the inspection just finished is on its way.
+    uploadingPictures,               ///< Its files are.
+    uploadCompleteUploadingFinished, ///< They have arrived, and the queue follows.
+    uploadingFinished,               ///< The record of a queued inspection is on its way.
+    uploadingFinishedUnconfirmed,    ///< Its files are, and again when they have arrived.
+
+    uploadComplete,
+    noCurrentInspection,
+    invalidUser,                     ///< The user has been logged out.
+    userPermissionsChanged,          ///< A queued inspection was refused and stays queued.
+    userPermissionsChangedNewUpload, ///< The new one was refused; the user may queue or discard it.
+    saveFailed,                      ///< The new one could not be stored, and is still in progress.
+    unreadableInspection,            ///< All has arrived but for a queued inspection that cannot be read.
+    unratedChoiceMissing,            ///< All has arrived but for one that lacks the choice, and is now listed as saved.
+
+    // After these the inspection is queued.
+    otherUploadsInProgress,
+    invalidID,
+    uploadFailed,
+    pictureUploadFailed,
+    failureUploadingFinishedUnfinished,
+};
+
+constexpr bool isEnding(UploadProgress progress)
+{
+    return progress >= UploadProgress::uploadComplete;
+}
+
+} // namespace vz

@@ -1,0 +1,197 @@
+#include "features/upload/UploadRun.h"
+
+#include "features/upload/UnratedChoice.h"
+#include "model/people/CurrentUser.h"
+#include "platform/records/DeepCopy.h"
+#include "session/AppData.h"
+#include "store/InspectionDAO.h"
+#include "store/sql/Database.h"
+
+namespace vz {
+
+using enum UploadProgress;
+
+namespace {
+
+bool storeAsQueued(const Ref<Inspection>& inspection)
+{
+    return InspectionDAO().saveInspection(inspection, true);
+}
+
+/// Takes it off the queue, so that it can be opened and is autosaved. Should that fail it stays queued, which is safe.
+bool listAsSaved(const Ref<Inspection>& inspection)
+{
+    return InspectionDAO().saveInspection(inspection, false);
+}
+
+} // namespace
+
+void closeIfCurrent(const Inspection& inspection)
+{
+    AppData& data = AppData::getInstance();
+    if (data.currentInspection() && data.currentInspection()->UID() == inspection.UID())
+        data.clearInspection();
+}
+
+UploadRun::UploadRun(UploadStateType state, Callback<UploadProgress> observer)
+    : QObject(&AppData::getInstance()), m_user(AppData::getInstance().currentUser()), m_observer(std::move(observer)),
+      m_state(state)
+{
+    connect(&AppData::getInstance(), &AppData::currentUserChanged, this, &UploadRun::stopUnlessSameUser);
+}
+
+UploadRun* UploadRun::current()
+{
+    for (UploadRun* run : AppData::getInstance().findChildren<UploadRun*>(Qt::FindDirectChildrenOnly)) {
+        if (run->m_state != UploadStateType::NO_CONNECTION)
+            return run;
+    }
+    return nullptr;
+}
+
+bool UploadRun::isSending(const QString& inspectionID)
+{
+    const UploadRun* run = current();
+    return run && run->m_inspection && run->m_inspection->id() == inspectionID;
+}
+
+void UploadRun::startWith(const Ref<Inspection>& finished, Callback<UploadProgress> observer)
+{
+    auto* run = new UploadRun(UploadStateType::UPLOAD_NEW, std::move(observer));
+    if (storeAsQueued(finished))
+        run->sendRecord(deepCopy(finished));
+    else
+        run->end(saveFailed);
+}
+
+void UploadRun::startQueue(Callback<UploadProgress> observer)
+{
+    auto* run = new UploadRun(UploadStateType::UPLOAD_OLD, std::move(observer));
+    Database::current().sqlRunner().whenIdle({run, &UploadRun::sendNextQueued});
+}
+
+void UploadRun::stopUnlessSameUser()
+{
+    const auto user = AppData::getInstance().currentUser();
+    if (user && user->personID() == m_user->personID())
+        return;
+    m_state = UploadStateType::NO_CONNECTION;
+    m_uploader.reset();
+    deleteLater();
+}
+
+void UploadRun::sendRecord(Ref<Inspection> inspection)
+{
+    m_inspection = std::move(inspection);
+    m_uploader = std::make_unique<InspectionUploader>(m_inspection, m_user);
+    m_uploader->attemptInspectionUpload({this, &UploadRun::takeAnswer});
+    m_observer(isNew() ? uploadingNew : uploadingFinished);
+}
+
+void UploadRun::takeAnswer(const UploadAnswer& answer)
+{
+    switch (answer.verdict) {
+    case UploadAnswer::Verdict::Failed:
+        return endQueued(uploadFailed, failureUploadingFinishedUnfinished);
+    case UploadAnswer::Verdict::InvalidUser:
+        return endQueued(invalidUser, invalidUser);
+    case UploadAnswer::Verdict::Refused:
+        return endRefused();
+    case UploadAnswer::Verdict::Accepted:
+        return sendFiles(answer.inspectionID);
+    }
+}
+
+void UploadRun::sendFiles(const QString& answeredID)
+{
+    if (!isValidInspectionID(m_inspection->remoteId())) {
+        if (!isValidInspectionID(answeredID))
+            return endQueued(invalidID, invalidID);
+        // Files are deleted as they arrive, so the id under which the server has them must be on the disk first.
+        m_inspection->setRemoteId(answeredID);
+        if (!storeAsQueued(m_inspection))
+            return endUnsaved();
+    }
+
+    m_observer(isNew() ? uploadingPictures : uploadingFinishedUnconfirmed);
+    m_uploader->pictureUploader().uploadInspectionPicturesSignatures(
+        {this, &UploadRun::removeUploaded},
+        {this, [this] { endQueued(pictureUploadFailed, failureUploadingFinishedUnfinished); }});
+}
+
+void UploadRun::removeUploaded()
+{
+    closeIfCurrent(*m_inspection);
+    InspectionDAO().deleteSavedInspection(*m_inspection);
+    Database::current().sqlRunner().whenIdle({this, &UploadRun::sendNextQueued});
+    m_observer(isNew() ? uploadCompleteUploadingFinished : uploadingFinishedUnconfirmed);
+}
+
+void UploadRun::sendNextQueued()
+{
+    if (m_state == UploadStateType::NO_CONNECTION)
+        return;
+    m_state = UploadStateType::UPLOAD_OLD;
+
+    const InspectionDAO dao;
+    if (!m_queue) {
+        m_queue.emplace();
+        for (const auto& entry : dao.loadFinishedInspectionList(m_user->personID())) {
+            if (!m_inspection || entry->UID() != m_inspection->UID())
+                m_queue->push_back(entry);
+        }
+    }
+
+    while (!m_queue->empty()) {
+        const Ref<Inspection> entry = m_queue->back();
+        m_queue->pop_back();
+        const auto isEntry = [&](const Ref<Inspection>& other) { return other->UID() == entry->UID(); };
+        if (!dao.loadFinishedInspectionList(m_user->personID()).find(isEntry))
+            continue; // The user has deleted it meanwhile.
+
+        const Ref<Inspection> inspection = dao.loadInspection(entry->id());
+        if (!inspection) {
+            m_queueOutcome = unreadableInspection;
+        } else if (missingUnratedChoice(*inspection) != UnratedChoice::None) {
+            m_queueOutcome = listAsSaved(inspection) ? unratedChoiceMissing : failureUploadingFinishedUnfinished;
+        } else {
+            return sendRecord(inspection);
+        }
+    }
+    dao.cleanUpDB();
+    end(m_queueOutcome);
+}
+
+void UploadRun::endRefused()
+{
+    if (isNew())
+        listAsSaved(m_inspection);
+    end(isNew() ? userPermissionsChangedNewUpload : userPermissionsChanged);
+}
+
+void UploadRun::endUnsaved()
+{
+    m_inspection->setRemoteId({});
+    if (isNew())
+        listAsSaved(m_inspection);
+    end(isNew() ? saveFailed : failureUploadingFinishedUnfinished);
+}
+
+void UploadRun::endQueued(UploadProgress whenNew, UploadProgress whenOld)
+{
+    closeIfCurrent(*m_inspection);
+    InspectionDAO().cleanUpDB();
+    end(isNew() ? whenNew : whenOld);
+}
+
+void UploadRun::end(UploadProgress outcome)
+{
+    m_state = UploadStateType::NO_CONNECTION;
+    if (m_uploader)
+        m_uploader->pictureUploader().whenIdle({this, &QObject::deleteLater});
+    else
+        deleteLater();
+    m_observer(outcome);
+}
+
+} // namespace vz

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "features/upload/InspectionUploader.h"
+#include "features/upload/UploadProgress.h"
+#include "model/inspection/UploadStateType.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vz {
+
+/// Sends the inspection just finished, if there is one, and then the user's queue, oldest first.
+///
+/// There is one run at a time. It outlives whoever started it and works on records of its own, so the user may leave
+/// and start another inspection. An inspection is queued in the store for as long as it is on its way, so a run may
+/// stop anywhere: at a failure, at a logout, or with the process.
+class UploadRun final : public QObject {
+    Q_OBJECT
+
+public:
+    /// Null when nothing is being uploaded.
+    static UploadRun* current();
+
+    // Both need a signed-in user and no current run. The observer may hear the first of it before they return.
+    static void startWith(const Ref<Inspection>& finished, Callback<UploadProgress> observer);
+    static void startQueue(Callback<UploadProgress> observer);
+
+    /// Whether the stored inspection with this id is on its way, and must be neither opened nor deleted.
+    static bool isSending(const QString& inspectionID);
+
+    UploadStateType state() const { return m_state; }
+
+private:
+    UploadRun(UploadStateType state, Callback<UploadProgress> observer);
+
+    bool isNew() const { return m_state == UploadStateType::UPLOAD_NEW; }
+    void stopUnlessSameUser();
+
+    void sendRecord(Ref<Inspection> inspection);
+    void takeAnswer(const UploadAnswer& answer);
+    void sendFiles(const QString& answeredID);
+    void removeUploaded();
+    void sendNextQueued();
+
+    void endRefused();
+    void endUnsaved();
+    void endQueued(UploadProgress whenNew, UploadProgress whenOld);
+    void end(UploadProgress outcome);
+
+    Ref<CurrentUser> m_user;
+    Callback<UploadProgress> m_observer;
+    UploadStateType m_state;
+    Ref<Inspection> m_inspection;
+    std::unique_ptr<InspectionUploader> m_uploader;
+    std::optional<std::vector<Ref<Inspection>>> m_queue; ///< Newest first; read once.
+    UploadProgress m_queueOutcome = UploadProgress::uploadComplete;
+};
+
+/// Ends the inspection in progress if it is this one, or the one that this is a copy of.
+void closeIfCurrent(const Inspection& inspection);
+
+} // namespace vz

@@ -1,0 +1,231 @@
+#include "UploadFixture.h"
+
+#include "devserver/Paths.h"
+#include "features/upload/UploadRun.h"
+#include "model/Constants.h"
+#include "platform/storage/PersistenceStore.h"
+#include "store/InspectionDAO.h"
+#include "support/Faults.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace vz::test {
+namespace {
+
+using namespace dev;
+using enum UploadProgress;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+class UploadManagerTest : public UploadFixture {
+protected:
+    void startHeldUpload(const Ref<Inspection>& inspection, const QString& path = paths::inspectionRecord)
+    {
+        server.arrange(path, {.kind = Mishap::Hold});
+        manager.uploadFinishedInspection(inspection);
+        ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    }
+
+    void answerRecordWith(const QString& body)
+    {
+        server.arrange(paths::inspectionRecord, {.kind = Mishap::Substitute, .result = body});
+    }
+
+    static auto uid(const Ref<Inspection>& inspection) { return Field(&UploadedInspection::uid, inspection->UID()); }
+};
+
+TEST_F(UploadManagerTest, SendsTheNewInspectionThenTheQueueOldestFirst)
+{
+    const auto oldest = queueInspection();
+    const auto older = queueInspection();
+    const auto inspection = finishInspection();
+
+    upload(inspection);
+
+    EXPECT_THAT(reports,
+                ElementsAre(uploadingNew, uploadingPictures, uploadCompleteUploadingFinished, uploadingFinished,
+                            uploadingFinishedUnconfirmed, uploadingFinishedUnconfirmed, uploadingFinished,
+                            uploadingFinishedUnconfirmed, uploadingFinishedUnconfirmed, uploadComplete));
+    ASSERT_THAT(uploaded(), ElementsAre(uid(inspection), uid(oldest), uid(older)));
+    EXPECT_EQ(uploaded().last().fields[u"hasClientSignature"_s], "true");
+    EXPECT_EQ(QImage::fromData(uploaded().last().signatures[2].bytes).size(), QSize(200, 100));
+    EXPECT_FALSE(data.currentInspection());
+    EXPECT_THAT(queued(), IsEmpty());
+}
+
+TEST_F(UploadManagerTest, AsksAboutRequiredRatingsThenServicesAndTakesASecondTapForNothing)
+{
+    const auto inspection = startInspection();
+    const auto required = make<SSATemplate>();
+    required->details().append(make<SSADetail>());
+    inspection->setSsaTemplates({required});
+    QStringList questions;
+    QObject::connect(&manager, &InspectionUploadManager::needsUnratedSSA, [&] { questions << u"required"_s; });
+    QObject::connect(&manager, &InspectionUploadManager::needsUnratedServices, [&] { questions << u"services"_s; });
+
+    manager.uploadFinishedInspection(inspection);
+    manager.setUnratedRating(7, true);
+    manager.setUnratedRating(Constants::DEFAULT_RATING, true);
+    manager.setUnratedRating(Constants::NA_RATING, false);
+    manager.setUnratedRating(Constants::PARTIAL_INSPECTION, false);
+
+    EXPECT_EQ(waitForEnding(), uploadComplete);
+    EXPECT_THAT(questions, ElementsAre("required", "services"));
+    ASSERT_THAT(uploaded(), ElementsAre(Field(&UploadedInspection::timesReceived, 1)));
+    EXPECT_EQ(uploaded().first().fields[u"unratedSSA"_s], "Default");
+    EXPECT_EQ(uploaded().first().fields[u"partial"_s], "false");
+}
+
+TEST_F(UploadManagerTest, SendsFiveFilesAtATime)
+{
+    server.arrange(paths::inspectionPicture, {.kind = Mishap::Hold, .times = Mishap::always});
+    manager.uploadFinishedInspection(finishInspection(7));
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 5; }));
+
+    server.release(1);
+
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 5; }));
+    EXPECT_EQ(server.requests(paths::inspectionPicture).size(), 6);
+    EXPECT_THAT(server.requests(paths::inspectionSignature), IsEmpty());
+}
+
+TEST_F(UploadManagerTest, ARunOutlivesItsOwnerAndLeavesTheNextInspectionAlone)
+{
+    const auto first = finishInspection();
+    server.arrange(paths::inspectionRecord, {.kind = Mishap::Hold});
+    InspectionUploadManager().uploadFinishedInspection(first);
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    const auto second = finishInspection();
+    EXPECT_TRUE(UploadRun::isSending(first->id()));
+    EXPECT_EQ(uploadQueue(), otherUploadsInProgress);
+
+    server.release();
+
+    ASSERT_TRUE(waitFor([] { return !UploadRun::current(); }));
+    waitForWrites();
+    ASSERT_THAT(uploaded(), ElementsAre(uid(first)));
+    EXPECT_EQ(uploaded().first().pictures.size(), 2);
+    EXPECT_EQ(data.currentInspection(), second);
+    EXPECT_EQ(filesIn(u"images"_s).size(), 2);
+}
+
+TEST_F(UploadManagerTest, AnInspectionFinishedDuringARunIsQueued)
+{
+    const auto first = finishInspection();
+    startHeldUpload(first);
+    const auto second = finishInspection();
+    InspectionUploadManager other;
+    QObject::connect(&other, &InspectionUploadManager::progressEvent, [&](UploadProgress code) { reports << code; });
+
+    other.uploadFinishedInspection(second);
+
+    EXPECT_EQ(reports.last(), otherUploadsInProgress);
+    EXPECT_THAT(queued(), ElementsAre(second->UID(), first->UID()));
+    EXPECT_FALSE(data.currentInspection());
+}
+
+TEST_F(UploadManagerTest, AnAnswerWithoutAValidIdLeavesItQueuedForAnotherTry)
+{
+    const std::pair<QString, UploadProgress> cases[] = {
+        {u"<SUCCESS><inspectionID>0</inspectionID></SUCCESS>"_s, invalidID},
+        {u"<SUCCESS/>"_s, invalidID},
+        {u""_s, invalidID},
+        {u"<xml_error/>"_s, invalidUser},
+        {u"<FAILURE><inspectionID>5</inspectionID></FAILURE>"_s, userPermissionsChanged},
+    };
+    const auto inspection = queueInspection(1);
+    for (const auto& [body, ending] : cases) {
+        answerRecordWith(body);
+        EXPECT_EQ(uploadQueue(), ending) << qPrintable(body);
+        EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
+    }
+    EXPECT_EQ(uploadQueue(), uploadComplete);
+}
+
+TEST_F(UploadManagerTest, ARefusedInspectionStaysInProgressUntilTheUserQueuesOrDiscardsIt)
+{
+    answerRecordWith(u"<FAILURE/>"_s);
+    const auto kept = finishInspection();
+    EXPECT_EQ(upload(kept), userPermissionsChangedNewUpload);
+    EXPECT_EQ(data.currentInspection(), kept);
+    EXPECT_THAT(saved(), ElementsAre(kept->UID()));
+    EXPECT_TRUE(manager.saveInspectionLocally());
+
+    answerRecordWith(u"<FAILURE/>"_s);
+    upload(finishInspection());
+    manager.discardInspection();
+
+    waitForWrites();
+    EXPECT_FALSE(data.currentInspection());
+    EXPECT_THAT(queued(), ElementsAre(kept->UID()));
+    EXPECT_THAT(saved(), IsEmpty());
+}
+
+TEST_F(UploadManagerTest, OnAFullDiskNothingIsSentOrClosed)
+{
+    const auto inspection = finishInspection();
+    {
+        const FullDisk disk;
+        EXPECT_EQ(upload(inspection), saveFailed);
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    reports.clear();
+    startHeldUpload(inspection);
+    {
+        const FullDisk disk;
+        server.release();
+        EXPECT_EQ(waitForEnding(), saveFailed);
+    }
+    EXPECT_THAT(server.requests(paths::inspectionPicture), IsEmpty());
+    EXPECT_EQ(data.currentInspection(), inspection);
+    EXPECT_EQ(upload(inspection), uploadComplete);
+    EXPECT_EQ(uploaded().first().pictures.size(), 2);
+}
+
+TEST_F(UploadManagerTest, ASignatureThatCannotBeWrittenFailsTheRun)
+{
+    const auto inspection = finishInspection(0);
+    QDir(device.dataFolder).rmdir(u"images"_s);
+    QFile obstacle(device.dataFolder + "/images"_L1);
+    ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
+
+    EXPECT_EQ(upload(inspection), pictureUploadFailed);
+    EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
+}
+
+TEST_F(UploadManagerTest, TheQueuePassesOverWhatItCannotSendAndSaysSoAtTheEnd)
+{
+    const auto unreadable = queueInspection();
+    PersistenceStore::current().setValue("insp"_L1 + unreadable->id(), "damaged");
+    const auto good = queueInspection();
+    EXPECT_EQ(uploadQueue(), unreadableInspection);
+    EXPECT_THAT(uploaded(), ElementsAre(uid(good)));
+
+    const auto undecided = startInspection();
+    undecided->setCompletedDate(clock.now());
+    ASSERT_TRUE(InspectionDAO().saveInspection(undecided, true));
+    EXPECT_EQ(uploadQueue(), unratedChoiceMissing);
+    EXPECT_THAT(queued(), ElementsAre(unreadable->UID()));
+    EXPECT_THAT(saved(), ElementsAre(undecided->UID()));
+}
+
+TEST_F(UploadManagerTest, ALogoutStopsTheRunAndLeavesTheInspectionQueued)
+{
+    const auto user = data.currentUser();
+    const auto inspection = finishInspection();
+    startHeldUpload(inspection);
+
+    data.clearAllData();
+
+    EXPECT_FALSE(UploadRun::current());
+    EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
+    data.setCurrentUser(user);
+    EXPECT_EQ(uploadQueue(), uploadComplete);
+    EXPECT_EQ(server.requests(paths::inspectionPicture).size(), 2);
+}
+
+} // namespace
+} // namespace vz::test
