@@ -1,5 +1,6 @@
 #include "ui/navigation/Events.h"
 
+#include "ui/navigation/AbstractDrawer.h"
 #include "ui/navigation/PopUp.h"
 
 #include <QPointer>
@@ -36,8 +37,11 @@ std::vector<QPointer<Listener>> listenersFrom(const QQuickItem* source, std::typ
 
 QQuickItem* containerOf(const QQuickItem* item)
 {
-    const auto* popUp = qobject_cast<const PopUp*>(item);
-    return popUp ? popUp->owner() : item->parentItem();
+    if (const auto* popUp = qobject_cast<const PopUp*>(item))
+        return popUp->owner();
+    if (const auto* drawer = qobject_cast<const AbstractDrawer*>(item))
+        return drawer->owner();
+    return item->parentItem();
 }
 
 QObject* detail::addListener(QQuickItem* item, std::type_index type, std::function<Bubbling(const void*)> handler)

@@ -14,7 +14,7 @@ namespace vz {
 /// What a listener may answer. One that returns nothing lets the event go on.
 enum class Bubbling { Continue, Stop, Cancel };
 
-/// The item that `item` reports to: its parent, or for a pop-up the item it was opened for.
+/// The item that `item` reports to: its parent, or the owner of a pop-up or drawer.
 QQuickItem* containerOf(const QQuickItem* item);
 
 namespace detail {

@@ -1,22 +1,35 @@
 #pragma once
 
+#include "ui/navigation/PopUp.h"
 #include "ui/navigation/ViewNavigator.h"
 
 #include <QQuickItem>
 
 namespace vz {
 
-/// A list pane beside a detail pane, each a stack of its own. In portrait only the detail pane shows.
+/// Bubbles from the control that asked for the list pane, once its pop-up has opened.
+struct SplitPaneOpened {};
+
+/// A list pane beside a detail pane, each a stack of its own. In portrait only the detail pane shows,
+/// and the list pane comes in a pop-up on request.
 class SplitViewNavigator : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SplitViewNavigatorBase)
     Q_PROPERTY(vz::ViewNavigator* leftNavigator MEMBER m_left NOTIFY panesChanged REQUIRED)
     Q_PROPERTY(vz::ViewNavigator* rightNavigator MEMBER m_right NOTIFY panesChanged REQUIRED)
+    Q_PROPERTY(vz::PopUp* viewNavigatorPopUp MEMBER m_popUp NOTIFY panesChanged REQUIRED)
 public:
     using QQuickItem::QQuickItem;
 
+    /// The split view that `item` is in, if any.
+    static SplitViewNavigator* of(QQuickItem* item);
+
     ViewNavigator& leftNavigator() const { return *m_left; }
     ViewNavigator& rightNavigator() const { return *m_right; }
+
+    /// Does nothing in landscape, where the list pane shows anyway.
+    Q_INVOKABLE void showFirstViewNavigatorInPopUp(QQuickItem* control = nullptr);
+    Q_INVOKABLE void hideViewNavigatorPopUp();
 
 signals:
     void panesChanged();
@@ -24,6 +37,7 @@ signals:
 private:
     ViewNavigator* m_left = nullptr;
     ViewNavigator* m_right = nullptr;
+    PopUp* m_popUp = nullptr;
 };
 
 } // namespace vz

@@ -5,9 +5,13 @@ SplitViewNavigatorBase {
     id: split
 
     property real leftWidth: 360
+    readonly property bool isPortrait: ScreenFacts.isPortrait
+    readonly property bool isPaneInPopUp: isPortrait && popUp.visible
 
     leftNavigator: leftPane
     rightNavigator: rightPane
+    viewNavigatorPopUp: popUp
+    onIsPortraitChanged: hideViewNavigatorPopUp()
 
     // Shows through the gap between the panes as their divider.
     Rectangle {
@@ -18,16 +22,24 @@ SplitViewNavigatorBase {
     ViewNavigator {
         id: leftPane
         objectName: "leftNavigator"
-        width: split.leftWidth
-        height: split.height
-        visible: !ScreenFacts.isPortrait
+        parent: split.isPaneInPopUp ? popUp.pane : split
+        width: split.isPaneInPopUp ? popUp.pane.width : split.leftWidth
+        height: split.isPaneInPopUp ? popUp.pane.height : split.height
+        visible: !split.isPortrait || split.isPaneInPopUp
     }
 
     ViewNavigator {
         id: rightPane
         objectName: "rightNavigator"
-        x: ScreenFacts.isPortrait ? 0 : split.leftWidth + 1
+        x: split.isPortrait ? 0 : split.leftWidth + 1
         width: split.width - x
         height: split.height
+    }
+
+    SplitViewNavigatorPopUp {
+        id: popUp
+        objectName: "viewNavigatorPopUp"
+        paneWidth: split.leftWidth
+        opacity: split.isPortrait ? 1 : 0
     }
 }

@@ -30,6 +30,13 @@ QtObject {
     readonly property color warningTint: "#FFF3DF"
     readonly property color favorite: "#F2A900"
 
+    readonly property color rowPressed: "#CCCCCC"
+    readonly property color rowRule: "#CCCCCC"
+    readonly property color insetRule: "#D4D4D6"
+    readonly property color loadMoreText: "#333333"
+    readonly property color scrollThumb: "#4D000000"
+    readonly property real hairline: 1 / Screen.devicePixelRatio
+
     readonly property color chrome: primary
     readonly property color chromeText: inverseText
     readonly property color chromeShadow: "#26000000"

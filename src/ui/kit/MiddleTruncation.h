@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vz {
+
+using TextWidth = std::function<double(const QString&)>;
+
+/// `text` if it fits into `width`, else its beginning and its end around "...". A text of under three characters is
+/// never cut, nor is any in a width under 10.
+QString truncateTextMiddle(const QString& text, double width, const TextWidth& widthOf);
+
+/// The cut in a real font, for MiddleTruncatingLabel.
+class MiddleTruncation : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    Q_INVOKABLE static double widthOf(const QString& text, const QFont& font);
+    Q_INVOKABLE static QString cut(const QString& text, const QFont& font, double width);
+};
+
+} // namespace vz

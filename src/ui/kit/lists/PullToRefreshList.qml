@@ -1,0 +1,88 @@
+import QtQuick
+import Vadezod.Ui
+
+PullToRefreshListBase {
+    id: root
+
+    property alias list: list
+    property alias model: list.model
+    property alias delegate: list.delegate
+    property alias selectedIndex: list.currentIndex
+
+    function ensureIndexIsVisible(index: int) {
+        list.ensureIndexIsVisible(index)
+    }
+
+    clip: true
+    onScrollRequested: position => {
+        list.forceLayout()
+        list.contentY = list.originY + Math.min(position, Math.max(0, list.contentHeight - list.height))
+    }
+
+    component Prompt: Label {
+        anchors.verticalCenter: parent.verticalCenter
+        color: Theme.secondaryText
+        font.pixelSize: Theme.fontSmall
+    }
+
+    Item {
+        id: loadingGroup
+        objectName: "loadingGroup"
+        width: parent.width
+        height: root.loading ? 60 : 0
+        visible: height > 0
+        clip: true
+
+        Behavior on height { NumberAnimation { duration: Theme.durationShort; easing.type: Easing.OutCubic } }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.spaceSmall
+
+            BusySpinner {}
+            Prompt { text: Texts.get("air.prompt.Refreshing") }
+        }
+    }
+
+    Row {
+        objectName: "pullingGroup"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -root.scrollPosition - height
+        height: 60
+        spacing: Theme.spaceSmall
+        visible: root.pulled
+        opacity: root.pulled ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: Theme.durationShort } }
+
+        Icon {
+            objectName: "arrowImage"
+            anchors.verticalCenter: parent.verticalCenter
+            text: IconText.arrowDown
+            color: Theme.primary
+            rotation: root.armed ? 180 : 0
+
+            Behavior on rotation {
+                enabled: root.pulled
+                NumberAnimation { duration: Theme.durationShort }
+            }
+        }
+
+        Prompt {
+            objectName: "loadText"
+            text: root.armed ? Texts.get("air.prompt.ReleaseToRefresh") : Texts.get("air.prompt.PullDownToRefresh")
+        }
+    }
+
+    RowList {
+        id: list
+
+        readonly property real position: contentY - originY
+
+        y: loadingGroup.height
+        width: parent.width
+        height: parent.height - y
+        onPositionChanged: root.track(position)
+        onDragEnded: root.release()
+    }
+}
