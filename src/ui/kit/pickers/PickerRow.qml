@@ -35,16 +35,15 @@ T.AbstractButton {
         Column {
             Layout.fillWidth: true
 
-            Label {
+            MiddleTruncatingLabel {
                 objectName: "titleLabel"
                 width: parent.width
-                elide: Text.ElideMiddle
                 text: row.title
                 color: row.subtitle === "" ? Theme.text : Theme.secondaryText
                 font.pixelSize: row.subtitle === "" ? Theme.fontBody : Theme.fontSmall
             }
 
-            Label {
+            MiddleTruncatingLabel {
                 objectName: "subtitle"
                 width: parent.width
                 visible: row.subtitle !== ""

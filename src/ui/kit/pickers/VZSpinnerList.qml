@@ -18,7 +18,7 @@ VZSpinnerListBase {
     Repeater {
         model: wheel.visible ? 2 * wheel.rowsAbove + 1 : 0
 
-        Label {
+        MiddleTruncatingLabel {
             required property int index
             readonly property int row: Math.round(wheel.position) + index - wheel.rowsAbove
             readonly property real offset: row - wheel.position
@@ -28,12 +28,10 @@ VZSpinnerListBase {
             width: wheel.width - 2 * x
             height: wheel.rowHeight
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideMiddle
             text: wheel.labels[wheel.wraps ? (row % wheel.count + wheel.count) % wheel.count : row] ?? ""
             color: index === wheel.rowsAbove ? Theme.primaryText : Theme.text
             font.bold: index === wheel.rowsAbove
-            opacity: Math.max(0, 1 - 0.33 * Math.abs(offset))
+            opacity: Math.max(0, 1 - Math.pow(2 * offset * height / wheel.height, 2))
         }
     }
 }
