@@ -26,7 +26,6 @@
 #include "model/templates/SSATemplate.h"
 #include "model/templates/ServiceBase.h"
 #include "model/workorders/CustomMessageStatusType.h"
-#include "model/workorders/DropboxFileInfo.h"
 #include "model/workorders/FileBase.h"
 #include "model/workorders/Message.h"
 #include "model/workorders/MessageDetail.h"
@@ -35,6 +34,7 @@
 #include "model/workorders/PredefinedTextDisplay.h"
 #include "model/workorders/Priority.h"
 #include "model/workorders/PushNotificationConfiguration.h"
+#include "platform/extensions/DropboxFileInfo.h"
 
 namespace vz {
 

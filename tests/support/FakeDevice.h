@@ -3,6 +3,7 @@
 #include "platform/Literals.h"
 #include "platform/device/Device.h"
 
+#include <QHash>
 #include <QList>
 #include <QTemporaryDir>
 
@@ -18,6 +19,7 @@ public:
     QString storageDirectory() const override { return dataFolder; }
     void openUrl(const QUrl& url) override { openedUrls.append(url); }
     void setKeepRunning(bool keepRunning) override { isKeptRunning = keepRunning; }
+    ExtensionContext* extensionContext(QLatin1StringView id) override { return extensions.value(id); }
 
 private:
     QTemporaryDir m_folder;
@@ -29,6 +31,7 @@ public:
     ConnectionType connection = ConnectionType::Unmetered;
     QString dataFolder = m_folder.path();
     QList<QUrl> openedUrls;
+    QHash<QString, ExtensionContext*> extensions;
     bool isKeptRunning = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/workorders/DropboxFileInfo.h"
+#include "platform/extensions/DropboxFileInfo.h"
 #include "platform/records/Record.h"
 
 namespace vz {

@@ -48,8 +48,10 @@ ConnectionType DesktopDevice::connectionType() const
     const QNetworkInformation& network = *QNetworkInformation::instance();
     if (network.reachability() == QNetworkInformation::Reachability::Disconnected)
         return ConnectionType::None;
-    const bool isMobile = network.transportMedium() == QNetworkInformation::TransportMedium::Cellular;
-    return isMobile || network.isMetered() ? ConnectionType::Mobile : ConnectionType::Unmetered;
+    using Medium = QNetworkInformation::TransportMedium;
+    if (network.transportMedium() == Medium::Cellular || network.isMetered())
+        return ConnectionType::Mobile;
+    return network.transportMedium() == Medium::Ethernet ? ConnectionType::Wired : ConnectionType::Unmetered;
 }
 
 void DesktopDevice::openUrl(const QUrl& url)

@@ -19,6 +19,7 @@ public:
     void openUrl(const QUrl& url) override;
     /// A desktop suspends no application.
     void setKeepRunning(bool) override {}
+    ExtensionContext* extensionContext(QLatin1StringView) override { return nullptr; }
 
 private:
     void followState(Qt::ApplicationState state);

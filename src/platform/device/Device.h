@@ -9,6 +9,8 @@
 
 namespace vz {
 
+class ExtensionContext;
+
 struct DeviceFacts {
     enum class System { Desktop, Android, IOS };
 
@@ -19,7 +21,8 @@ struct DeviceFacts {
     double screenDpi = 160;
 };
 
-enum class ConnectionType { None, Mobile, Unmetered };
+/// Unmetered is every free connection that is not known to be a cable.
+enum class ConnectionType { None, Mobile, Unmetered, Wired };
 
 /// The phone, tablet or desktop that the application runs on.
 class Device : public QObject, public Ambient<Device> {
@@ -39,6 +42,8 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     /// Asks the system not to suspend the application while it is in the background.
     virtual void setKeepRunning(bool keepRunning) = 0;
+    /// The native extension with this id, which lives as long as the device; null where it is not installed.
+    virtual ExtensionContext* extensionContext(QLatin1StringView id) = 0;
 
 signals:
     void activated();

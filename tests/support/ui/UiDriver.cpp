@@ -1,5 +1,6 @@
 #include "support/ui/UiDriver.h"
 
+#include "platform/Background.h"
 #include "platform/Literals.h"
 #include "support/Waiting.h"
 #include "support/ui/ItemSearch.h"
@@ -236,6 +237,8 @@ QPointF UiDriver::reach(const Target& target)
 void UiDriver::flush()
 {
     processEvents();
+    if (!test::waitFor([] { return !isComputingInBackground(); }))
+        throw DriverError(u"Work in the background never ended"_s);
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&m_stage, &frame);
     processEvents();

@@ -71,7 +71,7 @@ public:
     void waitFor(const Target& target);
     void advance(std::chrono::milliseconds duration);
 
-    /// Delivers what is posted, runs the animations to their end and lays the items out.
+    /// Delivers what is posted or computed, runs the animations to their end and lays the items out.
     void settle();
     /// While held, animations move only in animate(), so that a test can look at one under way.
     void holdAnimations(bool hold = true) { m_holdsAnimations = hold; }

@@ -1,4 +1,4 @@
-#include "model/workorders/DropboxFileInfo.h"
+#include "platform/extensions/DropboxFileInfo.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/pictures/PicturePin.h"
+
+#include <QString>
+
+namespace vz {
+
+/// The answer to a request for a picture or a file.
+struct FileSelectionEvent {
+    enum Type { FILE_SELECTION_COMPLETE, SELECTION_CANCELLED, SELECTION_FAILED };
+
+    bool isComplete() const { return type == FILE_SELECTION_COMPLETE; }
+
+    Type type;
+    /// The stored path of a picture, for records and rows; the path or "file:" URL of any other file.
+    QString url = {};
+    /// Where the picture or file lies in the file system, for an Attachment.
+    QString localFile = {};
+    /// A clean-up deletes a new picture unless a row names it or a copy of this is kept.
+    PicturePin pin = {};
+};
+
+} // namespace vz
