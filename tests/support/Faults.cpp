@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +36,17 @@ pid_t waitForStop(pid_t child, int& status)
             return thread;
     }
     return 0;
+}
+
+/// Whether the thread is about to make a system call that may leave a trace on the disk.
+bool isAtStep(pid_t thread)
+{
+    static const std::set<long> traceless{SYS_brk,     SYS_close,   SYS_fcntl,  SYS_futex,      SYS_geteuid,
+                                          SYS_getpid,  SYS_madvise, SYS_mmap,   SYS_mprotect,   SYS_munmap,
+                                          SYS_pread64, SYS_read,    SYS_statx,  SYS_newfstatat, SYS_rt_sigprocmask};
+    __ptrace_syscall_info call{};
+    ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof(call), &call);
+    return call.op == PTRACE_SYSCALL_INFO_ENTRY && !traceless.contains(long(call.entry.nr));
 }
 
 } // namespace
@@ -74,13 +87,13 @@ bool crashAtStep(int step, const std::function<void()>& work)
 
     int status = 0;
     pid_t thread = waitpid(child, &status, 0);
-    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACECLONE);
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACECLONE | PTRACE_O_TRACESYSGOOD);
 
-    // A thread stops on entering a system call and again on leaving it.
-    for (int stops = 0; WIFSTOPPED(status) && stops <= 2 * step; ++stops) {
-        const long signal = WSTOPSIG(status) == SIGSTOP || WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
-        ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
-        thread = waitForStop(child, status);
+    for (int stepsDone = 0; WIFSTOPPED(status); thread = waitForStop(child, status)) {
+        if (isAtStep(thread) && stepsDone++ == step)
+            break;
+        const long signal = WSTOPSIG(status) & 0x7f; // The high bit marks a system call.
+        ptrace(PTRACE_SYSCALL, thread, nullptr, signal == SIGSTOP || signal == SIGTRAP ? 0 : signal);
     }
     if (!WIFSTOPPED(status)) {
         EXPECT_EQ(status, 0) << "The work failed by itself, or processes cannot be traced here.";

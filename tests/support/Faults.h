@@ -24,8 +24,8 @@ private:
 /// expectations go unheard.
 void runInOtherProcess(const std::function<void()>& work);
 
-/// The same, but kills the process just before system call number `step` of its threads, counted from 0. Returns false
-/// when the work got to its end first.
+/// The same, but kills the process just before its step number `step`, counted from 0: the steps are the system calls
+/// of all its threads, but for those that only read, lock or allocate. False when the work got to its end first.
 ///
 ///     for (int step = 0; crashAtStep(step, save); ++step)
 ///         EXPECT_THAT(load(), AnyOf(before, after));
