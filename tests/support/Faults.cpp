@@ -41,9 +41,9 @@ pid_t waitForStop(pid_t child, int& status)
 /// Whether the thread is about to make a system call that may leave a trace on the disk.
 bool isAtStep(pid_t thread)
 {
-    static const std::set<long> traceless{SYS_brk,     SYS_close,   SYS_fcntl,  SYS_futex,      SYS_geteuid,
-                                          SYS_getpid,  SYS_madvise, SYS_mmap,   SYS_mprotect,   SYS_munmap,
-                                          SYS_pread64, SYS_read,    SYS_statx,  SYS_newfstatat, SYS_rt_sigprocmask};
+    static const std::set<long> traceless{SYS_brk,     SYS_close,   SYS_fcntl, SYS_futex,      SYS_geteuid,
+                                          SYS_getpid,  SYS_madvise, SYS_mmap,  SYS_mprotect,   SYS_munmap,
+                                          SYS_pread64, SYS_read,    SYS_statx, SYS_newfstatat, SYS_rt_sigprocmask};
     __ptrace_syscall_info call{};
     ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof(call), &call);
     return call.op == PTRACE_SYSCALL_INFO_ENTRY && !traceless.contains(long(call.entry.nr));

@@ -8,6 +8,8 @@
 namespace vz {
 namespace {
 
+constexpr qsizetype rowsPerBlock = 128;
+
 void flattenList(Value& value)
 {
     const auto* list = value.getIf<Ref<ValueList>>();
@@ -25,32 +27,32 @@ void flattenList(Value& value)
 } // namespace
 
 QueuedStatement::QueuedStatement(QString statementText, Parameters parameters)
-    : m_statementText(std::move(statementText)), m_names(std::move(parameters.names)),
-      m_values(std::move(parameters.values))
+    : m_statementText(std::move(statementText)), m_names(std::move(parameters.names))
 {
-    for (Value& value : m_values)
-        flattenList(value);
+    addRow(parameters.values);
 }
 
 QueuedStatement QueuedStatement::withoutRows(QString statementText)
 {
-    QueuedStatement statement(std::move(statementText));
-    statement.m_rowCount = 0;
+    QueuedStatement statement;
+    statement.m_statementText = std::move(statementText);
     return statement;
 }
 
 void QueuedStatement::addRow(std::span<const Value> values)
 {
-    Q_ASSERT_X(m_values.size() == m_rowCount * values.size(), "QueuedStatement", "rows differ in length");
+    Q_ASSERT_X(m_rowCount == 0 || values.size() == m_rowLength, "QueuedStatement", "rows differ in length");
+    m_rowLength = values.size();
+    if (m_rowCount % rowsPerBlock == 0)
+        m_blocks.emplace_back().reserve(m_rowCount == 0 ? m_rowLength : m_rowLength * rowsPerBlock);
     for (const Value& value : values)
-        flattenList(m_values.emplace_back(value));
+        flattenList(m_blocks.back().emplace_back(value));
     ++m_rowCount;
 }
 
 std::span<const Value> QueuedStatement::row(qsizetype index) const
 {
-    const size_t width = m_values.size() / m_rowCount;
-    return std::span(m_values).subspan(index * width, width);
+    return std::span(m_blocks[index / rowsPerBlock]).subspan(index % rowsPerBlock * m_rowLength, m_rowLength);
 }
 
 } // namespace vz

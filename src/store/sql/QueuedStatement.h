@@ -25,10 +25,14 @@ public:
     std::span<const Value> row(qsizetype index) const;
 
 private:
+    QueuedStatement() = default;
+
     QString m_statementText;
     std::vector<const char*> m_names;
-    std::vector<Value> m_values;
-    qsizetype m_rowCount = 1;
+    /// The rows one after the other, in blocks, so that adding many never moves the earlier ones.
+    std::vector<std::vector<Value>> m_blocks;
+    size_t m_rowLength = 0;
+    qsizetype m_rowCount = 0;
 };
 
 } // namespace vz

@@ -9,21 +9,13 @@
 namespace vz {
 namespace {
 
-void deleteServices(Batch& batch, const RefList<JobTemplate>& templates)
+/// Runs before and after the services are replaced: one that has moved here from another template has links too.
+void deleteTrackingItemLinks(Batch& batch, const List<QString>& templateIDs)
 {
-    // A service that has moved here from another template leaves its tracking items behind too.
-    List<QString> serviceIDs;
-    for (const auto& jobTemplate : templates) {
-        for (const auto& service : jobTemplate->jobTemplateServices())
-            serviceIDs.append(service->jobTemplateServiceID());
-    }
-    const List<QString> templateIDs = idsOf(templates);
-    batch.add(uR"(DELETE FROM jobtemplateservicetrackingitem
-                  WHERE jobtemplateserviceid IN (SELECT value FROM json_each(?))
-                     OR jobtemplateserviceid IN (SELECT jobtemplateserviceID FROM service
-                                                 WHERE jobtemplateID IN (SELECT value FROM json_each(?))))"_s,
-              {serviceIDs, templateIDs});
-    batch.add(u"DELETE FROM service WHERE jobtemplateID IN (SELECT value FROM json_each(?))"_s, {templateIDs});
+    batch.add(uR"(DELETE FROM jobtemplateservicetrackingitem AS link
+                  WHERE (SELECT jobtemplateID FROM service WHERE jobtemplateserviceID = link.jobtemplateserviceid)
+                        IN (SELECT value FROM json_each(?)))"_s,
+              {templateIDs});
 }
 
 void putNameOnOneLine(ServiceBase& item)
@@ -44,13 +36,16 @@ List<QString> filterValues(QLatin1StringView column, const List<QString>& jobTem
 
 void InspectionDAO::saveJobTemplates(Batch& batch, const RefList<JobTemplate>& templates) const
 {
-    deleteServices(batch, templates);
+    const List<QString> templateIDs = idsOf(templates);
+    deleteTrackingItemLinks(batch, templateIDs);
+    batch.add(u"DELETE FROM service WHERE jobtemplateID IN (SELECT value FROM json_each(?))"_s, {templateIDs});
     auto& templateRows =
         batch.addRepeated(u"INSERT OR REPLACE INTO jobTemplate (jobtemplateid, jobtemplatename) VALUES (?, ?)"_s);
     auto& serviceRows = batch.addRepeated(
         uR"(INSERT OR REPLACE INTO service (jobtemplateserviceID, jobtemplateID, serviceid, name, description, areaType,
                                             frequency, specialistType, weight, customRatingTemplateID)
             VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))"_s);
+    deleteTrackingItemLinks(batch, templateIDs);
     auto& itemRows = batch.addRepeated(
         u"INSERT OR REPLACE INTO trackingitem (trackingitemid, name, description) VALUES (?, ?, ?)"_s);
     auto& linkRows = batch.addRepeated(

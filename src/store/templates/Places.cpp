@@ -16,21 +16,12 @@ constexpr auto offeredSublocations = R"(
     SELECT subLocationID FROM ittssatemplate JOIN ssaTemplateDetail USING (ssatemplateid)
     WHERE inspectiontemplatetypeid = ?2)"_L1;
 
-void deletePlaces(Batch& batch, const RefList<SubLocationTemplate>& templates)
+/// Runs before and after the sublocations are replaced: one that has moved here from another template has some too.
+void deleteSections(Batch& batch, const List<QString>& templateIDs)
 {
-    // A sublocation that has moved here from another template leaves its sections behind too.
-    List<QString> sublocationIDs;
-    for (const auto& placeTemplate : templates) {
-        for (const auto& sublocation : placeTemplate->subLocations())
-            sublocationIDs.append(sublocation->id());
-    }
-    const List<QString> templateIDs = idsOf(templates);
-    batch.add(uR"(DELETE FROM section
-                  WHERE subLocationID IN (SELECT value FROM json_each(?))
-                     OR subLocationID IN (SELECT subLocationId FROM subLocation
-                                          WHERE subLocationTemplateId IN (SELECT value FROM json_each(?))))"_s,
-              {sublocationIDs, templateIDs});
-    batch.add(u"DELETE FROM subLocation WHERE subLocationTemplateId IN (SELECT value FROM json_each(?))"_s,
+    batch.add(uR"(DELETE FROM section WHERE subLocationID IN (
+                      SELECT subLocationId FROM subLocation
+                      WHERE subLocationTemplateId IN (SELECT value FROM json_each(?))))"_s,
               {templateIDs});
 }
 
@@ -38,11 +29,15 @@ void deletePlaces(Batch& batch, const RefList<SubLocationTemplate>& templates)
 
 void InspectionDAO::saveSublocationTemplates(Batch& batch, const RefList<SubLocationTemplate>& templates) const
 {
-    deletePlaces(batch, templates);
+    const List<QString> templateIDs = idsOf(templates);
+    deleteSections(batch, templateIDs);
+    batch.add(u"DELETE FROM subLocation WHERE subLocationTemplateId IN (SELECT value FROM json_each(?))"_s,
+              {templateIDs});
     auto& templateRows =
         batch.addRepeated(u"INSERT OR REPLACE INTO sublocationTemplate (templateId, name) VALUES (?, ?)"_s);
     auto& sublocationRows = batch.addRepeated(
         u"INSERT OR REPLACE INTO subLocation (subLocationId, name, subLocationTemplateId) VALUES (?, ?, ?)"_s);
+    deleteSections(batch, templateIDs);
     auto& sectionRows =
         batch.addRepeated(u"INSERT OR REPLACE INTO section (sectionId, name, subLocationID) VALUES (?, ?, ?)"_s);
 

@@ -8,25 +8,14 @@
 namespace vz {
 namespace {
 
-void deleteQuestions(Batch& batch, const RefList<DynamicInspectionTemplate>& templates)
+/// Runs before and after the questions are replaced: one that has moved here from another template has some too.
+void deleteChoicesAndOptions(Batch& batch, const List<QString>& templateIDs)
 {
-    // A question that has moved here from another template leaves its choices and options behind too.
-    List<int> questionIDs;
-    for (const auto& questionTemplate : templates) {
-        for (const auto& question : questionTemplate->questions())
-            questionIDs.append(question->id());
-    }
-    const List<QString> templateIDs = idsOf(templates);
-    for (const auto table : {"dynamicInspectionQuestionPossibleAnswer"_L1, "dynamicInspectionQuestionOptions"_L1}) {
-        batch.add(uR"(DELETE FROM %1
-                      WHERE dynamicquestionid IN (SELECT value FROM json_each(?))
-                         OR dynamicquestionid IN (SELECT dynamicquestionid FROM dynamicInspectionQuestion
-                                                  WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))))"_s
-                      .arg(table),
-                  {questionIDs, templateIDs});
-    }
-    batch.add(u"DELETE FROM dynamicInspectionQuestion WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))"_s,
-              {templateIDs});
+    const auto sql = uR"(DELETE FROM %1 WHERE dynamicquestionid IN (
+                             SELECT dynamicquestionid FROM dynamicInspectionQuestion
+                             WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))))"_s;
+    for (const auto table : {"dynamicInspectionQuestionPossibleAnswer"_L1, "dynamicInspectionQuestionOptions"_L1})
+        batch.add(sql.arg(table), {templateIDs});
 }
 
 } // namespace
@@ -34,7 +23,10 @@ void deleteQuestions(Batch& batch, const RefList<DynamicInspectionTemplate>& tem
 void InspectionDAO::saveDynamicInspectionTemplates(Batch& batch,
                                                    const RefList<DynamicInspectionTemplate>& templates) const
 {
-    deleteQuestions(batch, templates);
+    const List<QString> templateIDs = idsOf(templates);
+    deleteChoicesAndOptions(batch, templateIDs);
+    batch.add(u"DELETE FROM dynamicInspectionQuestion WHERE dynamicinspectionid IN (SELECT value FROM json_each(?))"_s,
+              {templateIDs});
     auto& templateRows = batch.addRepeated(
         uR"(INSERT OR REPLACE INTO dynamicInspectionTemplate (dynamicinspectionid, name, heading, defaultorderid,
                                                               isinternal, downloadtime)
@@ -43,6 +35,7 @@ void InspectionDAO::saveDynamicInspectionTemplates(Batch& batch,
         uR"(INSERT OR REPLACE INTO dynamicInspectionQuestion (dynamicquestionid, dynamicinspectionid, questiontypeid,
                                                               prompt, required, orderid)
             VALUES (?, ?, ?, ?, ?, ?))"_s);
+    deleteChoicesAndOptions(batch, templateIDs);
     auto& choiceRows = batch.addRepeated(
         uR"(INSERT OR REPLACE INTO dynamicInspectionQuestionPossibleAnswer (dynamicanswerid, dynamicquestionid, prompt,
                                                                             orderid)

@@ -114,6 +114,21 @@ TEST_F(ServiceLocationDAOTest, WhatTheServerWithdrewGoesThoughAnotherPersonKeeps
     EXPECT_EQ(countRows(u"sqlite_master"_s, u"name LIKE 'idx%'"_s), 6);
 }
 
+TEST_F(ServiceLocationDAOTest, AServiceThatMovesToAnotherTemplateHasOnlyItsNewTrackingItems)
+{
+    const LocationDownload download = sampleDownload();
+    const auto mopping = download.jobTemplates.first()->jobTemplateServices().first();
+    mopping->trackingItems().removeAt(0);
+    download.jobTemplates.removeAt(0);
+    download.jobTemplates.first()->setJobTemplateServices({mopping});
+    ASSERT_TRUE(storeDownload(sampleDownload(), bob));
+    ASSERT_TRUE(storeDownload(download));
+
+    const auto services = startInspection({u"11"_s})->serviceList();
+    ASSERT_EQ(joined(services), "Mop floors");
+    EXPECT_EQ(joined(services.first()->trackingItems()), "Corners");
+}
+
 TEST_F(ServiceLocationDAOTest, InspectionsStayListedWhenTheirLocationLeavesTheList)
 {
     const InspectionDAO inspections;
