@@ -13,8 +13,12 @@ QtObject {
     readonly property color surface: "#FFFFFF"
     readonly property color divider: "#E1E6EB"
     readonly property color border: "#C3CCD5"
+    readonly property color menuSeparator: "#CECED0"
+    readonly property color tabRule: "#D4D4D6"
+    readonly property color disabledFill: "#0D000000"
     readonly property color pressed: "#14000000"
     readonly property color scrim: "#99000000"
+    readonly property color sheetScrim: "#59000000"
     readonly property color lightScrim: "#33000000"
 
     readonly property color text: "#1C2833"
@@ -69,6 +73,9 @@ QtObject {
     readonly property int radiusLarge: 12
 
     readonly property int touchTarget: 48
+    // The widest that a message, and a form, grow on a tablet.
+    readonly property int readingWidth: 440
+    readonly property int formWidth: 720
     readonly property int actionBarHeight: 56
     readonly property real disabledOpacity: 0.4
 

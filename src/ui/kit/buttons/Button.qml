@@ -17,6 +17,12 @@ T.Button {
     property string glyph
     property int glyphSize: Theme.iconSizeSmall
     property real radius: Theme.radius
+    property real topLeftRadius: radius
+    property real topRightRadius: radius
+    property real bottomLeftRadius: radius
+    property real bottomRightRadius: radius
+    // Whether a wash of the label's colour shows that the button is pressed.
+    property bool washed: down || visualFocus
     property real borderThickness: variant === Button.Hollow ? 2 : 0
 
     implicitWidth: Math.max(implicitHeight, Math.ceil(implicitContentWidth) + leftPadding + rightPadding)
@@ -60,19 +66,14 @@ T.Button {
         }
     }
 
-    background: Rectangle {
-        opacity: button.enabled ? 1 : Theme.disabledOpacity
-        radius: button.radius
-        color: button.variant === Button.Solid ? button.color : "transparent"
-        border.width: button.borderThickness
-        border.color: button.color
+    background: RoundedBox {
+        readonly property color fill: button.variant === Button.Solid ? button.color : "transparent"
+        readonly property color wash: Qt.alpha(button.labelColor, 0.18)
 
-        Rectangle {
-            anchors.fill: parent
-            visible: button.down || button.visualFocus
-            radius: button.radius
-            color: button.labelColor
-            opacity: 0.18
-        }
+        opacity: button.enabled ? 1 : Theme.disabledOpacity
+        radii: [button.topLeftRadius, button.topRightRadius, button.bottomLeftRadius, button.bottomRightRadius]
+        color: !button.washed ? fill : button.variant === Button.Solid ? Qt.tint(fill, wash) : wash
+        borderThickness: button.borderThickness
+        borderColor: button.color
     }
 }

@@ -1,0 +1,44 @@
+import QtQuick
+import Vadezod.Ui
+
+// Says why there is nothing to show. Centre it in the empty area; what it declares, such as a button, comes last.
+Column {
+    id: empty
+
+    property string glyph
+    property string title
+    property string hint
+
+    width: Math.min(parent.width - 2 * Theme.spaceLarge, 320)
+    spacing: Theme.spaceMedium
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: empty.glyph !== ""
+        width: 88
+        height: width
+        radius: width / 2
+        color: Theme.primaryTint
+
+        Icon { anchors.centerIn: parent; text: empty.glyph; size: 40; color: Theme.primary }
+    }
+
+    Label {
+        width: parent.width
+        visible: text !== ""
+        text: empty.title
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.fontTitle
+        font.bold: true
+    }
+
+    Label {
+        width: parent.width
+        visible: text !== ""
+        text: empty.hint
+        color: Theme.secondaryText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

@@ -1,0 +1,5 @@
+import Vadezod.Ui
+
+OkDialog {
+    cancelVisible: true
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Vadezod.Ui
+
+// A button with a click handler calls that instead of closing the dialog.
+DialogBase {
+    id: dialog
+
+    property var okClickHandler
+    property var cancelClickHandler
+    property bool okEnabled: true
+    property bool okVisible: true
+    property bool cancelVisible: false
+    readonly property real buttonWidth: Math.max(100, okButton.implicitWidth, cancelVisible ? cancelButton.implicitWidth : 0)
+
+    function answer(commit: bool, handler: var) {
+        if (handler)
+            handler()
+        else
+            close(commit)
+    }
+
+    buttons: [
+        Button {
+            id: cancelButton
+            objectName: "cancelButton"
+            visible: dialog.cancelVisible
+            variant: Button.Hollow
+            text: dialog.cancelLabel || Texts.upper("flex.prompt.Cancel")
+            font.capitalization: Font.AllUppercase
+            Layout.preferredWidth: dialog.buttonWidth
+            Layout.fillWidth: true
+            onClicked: dialog.answer(false, dialog.cancelClickHandler)
+        },
+        Button {
+            id: okButton
+            objectName: "okButton"
+            visible: dialog.okVisible
+            enabled: dialog.okEnabled
+            color: dialog.warns && dialog.cancelVisible ? Theme.danger : Theme.primaryText
+            text: dialog.okLabel || Texts.upper("flex.prompt.OK")
+            font.capitalization: Font.AllUppercase
+            Layout.preferredWidth: dialog.buttonWidth
+            Layout.fillWidth: dialog.cancelVisible
+            onClicked: dialog.answer(true, dialog.okClickHandler)
+        }
+    ]
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Vadezod.Ui
+
+// Information to read: what it declares, then a close button. It dims the screen only while it is modal.
+DialogBase {
+    id: dialog
+
+    preferredWidth: ScreenFacts.isTablet ? 400 : width
+    dimmed: modal
+
+    buttons: Button {
+        objectName: "closeButton"
+        variant: Button.Hollow
+        text: Texts.upper("prompt.Close")
+        horizontalPadding: Theme.spaceLarge
+        onClicked: dialog.close()
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Vadezod.Ui
+
+ToastMessageBase {
+    id: toast
+
+    objectName: "toast"
+    z: 1
+    modal: false
+    closesWithAll: false
+    backKey: PopUp.PassOn
+    closeDuration: Theme.duration
+    opacity: progress
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 80 + Theme.spaceMedium * (1 - toast.progress)
+        width: Math.max(200, Math.min(Math.ceil(label.implicitWidth), parent.width - 2 * Theme.space, Theme.readingWidth))
+        height: label.height
+        radius: Theme.radiusLarge
+        color: Theme.text
+
+        Shadow {}
+
+        Label {
+            id: label
+            objectName: "toastLabel"
+            width: parent.width
+            padding: Theme.space
+            topPadding: Theme.spaceMedium
+            bottomPadding: Theme.spaceMedium
+            text: toast.message
+            color: Theme.inverseText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.AlertMessage
+        }
+    }
+}

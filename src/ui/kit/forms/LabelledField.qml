@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Vadezod.Ui
+
+// A caption above the control that it declares, or above a read-only `value`, and an error below.
+ColumnLayout {
+    id: field
+
+    default property alias content: controls.data
+    property string label
+    property string value
+    property string error
+    property bool mandatory
+
+    spacing: 6
+    Layout.fillWidth: true
+    Layout.fillHeight: false
+
+    Label {
+        text: field.mandatory ? field.label + " *" : field.label
+        color: Theme.secondaryText
+        wrapMode: Text.Wrap
+        font.pixelSize: Theme.fontSmall
+        Layout.fillWidth: true
+    }
+
+    Label {
+        visible: text !== ""
+        text: field.value
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+        Layout.topMargin: -Theme.spaceTiny
+    }
+
+    ColumnLayout {
+        id: controls
+        visible: children.length > 0
+        spacing: 0
+    }
+
+    ErrorLabel { text: field.error }
+}

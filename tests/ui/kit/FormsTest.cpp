@@ -1,0 +1,59 @@
+#include "support/ui/TestWindow.h"
+
+namespace vz::test {
+namespace {
+
+using FormsTest = WindowFixture;
+
+TEST_F(FormsTest, ClearingASearchCountsAsAnEdit)
+{
+    const View& view = ui.load(uR"(
+        property string query
+        SearchField { objectName: "search"; text: view.query; onTextEdited: view.query = text }
+    )"_s);
+    ui.type("search", u"lobby"_s);
+    EXPECT_EQ(view.property("query"), u"lobby"_s);
+    ui.tap("Clear");
+    EXPECT_EQ(view.property("query"), u""_s);
+    EXPECT_TRUE(ui.shows("Search"));
+}
+
+TEST_F(FormsTest, ATextAreaTakesNoTypingBeyondItsLimitButKeepsALongerTextItWasGiven)
+{
+    ui.load(uR"(TextArea { objectName: "notes"; maximumLength: 5; text: "Stored note" })"_s);
+    ui.tap("notes");
+    ui.pressKey(Qt::Key_X);
+    EXPECT_EQ(ui.textOf("notes"), u"Stored note"_s);
+    ui.type("notes", u"Leaking tap"_s);
+    EXPECT_EQ(ui.textOf("notes"), u"Leaki"_s);
+}
+
+TEST_F(FormsTest, TheScrollerFollowsTheFocusAndTheCursor)
+{
+    ui.load(uR"(FormScroller {
+        objectName: "form"; width: 360; height: 300
+        TextInputField { objectName: "first" }
+        Item { implicitHeight: 600 }
+        TextArea { objectName: "notes" }
+    })"_s);
+    QQuickItem& notes = ui.find("notes");
+    const auto bottomOfNotes = [&] { return notes.mapToScene({0, notes.height()}).y(); };
+    notes.forceActiveFocus();
+    ui.settle();
+    EXPECT_EQ(bottomOfNotes(), 284);
+
+    ui.type("notes", u"line\n"_s.repeated(25));
+    EXPECT_GT(notes.height(), 300);
+    EXPECT_NEAR(bottomOfNotes(), 290, 10);
+
+    ui.find("form").setHeight(200);
+    ui.settle();
+    EXPECT_NEAR(bottomOfNotes(), 190, 10);
+
+    ui.find("first").forceActiveFocus();
+    ui.settle();
+    EXPECT_EQ(ui.find("form").property("contentY"), 0);
+}
+
+} // namespace
+} // namespace vz::test
