@@ -20,6 +20,8 @@ CalloutBase {
         color: Theme.lightScrim
     }
 
+    Shadow { z: 0; anchors.fill: body }
+
     // The half of a square, standing on its corner, that the body leaves uncovered.
     Rectangle {
         x: callout.arrowBase.x - width / 2

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Vadezod.Ui
 
 // Lays out what it declares as a ColumnLayout does, centred on a wide screen, and keeps the focused input in view.
@@ -21,6 +22,8 @@ Flickable {
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+
+    T.ScrollIndicator.vertical: ScrollThumb {}
 
     ColumnLayout {
         id: column
