@@ -4,7 +4,8 @@ option(VZ_SANITIZE "Build with the address and undefined-behaviour sanitizers" O
 option(VZ_PRECOMPILE_HEADERS "Precompile the Qt and standard headers that nearly every file uses" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers)
+                    -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+add_compile_options(-Wno-deprecated-declarations) # The stable_sort of libstdc++ 12 trips over its own deprecation.
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 
 if(VZ_SANITIZE)
@@ -13,13 +14,12 @@ if(VZ_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+include(${PROJECT_SOURCE_DIR}/../Local.cmake OPTIONAL)
 find_program(CCACHE ccache)
-if(CCACHE)
-    # Relative paths let several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
+add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>") # Or ccache cannot keep them.
 
 find_program(MOLD mold)
 if(MOLD)
