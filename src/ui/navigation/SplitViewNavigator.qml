@@ -12,6 +12,7 @@ SplitViewNavigatorBase {
     rightNavigator: rightPane
     viewNavigatorPopUp: popUp
     onIsPortraitChanged: hideViewNavigatorPopUp()
+    onVisibleChanged: if (!visible) hideViewNavigatorPopUp()
 
     // Shows through the gap between the panes as their divider.
     Rectangle {

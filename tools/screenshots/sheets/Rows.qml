@@ -6,17 +6,27 @@ View {
 
     Column {
         width: parent.width
+        spacing: Theme.spaceSmall
 
-        ItemRenderer { text: "A plain row" }
-        ItemRenderer { text: "Pressed"; down: true }
-        ItemRenderer { text: "Selected"; highlighted: true }
-        MidTruncatingItemRenderer { text: "Harbour Street Medical Centre, east wing, second floor" }
-        IconItemRenderer { text: "Main building" }
-        IconItemRenderer { glyph: IconText.plan; text: "Lobby, reception desk and the waiting area behind it" }
-        NameValueListFormItemRenderer { name: "Contact"; value: "Maria Okafor" }
-        NameValueListFormItemRenderer { name: "Address"; value: "14 Harbour Street, Port Ellis" }
-        NameValueListFormItemRenderer { name: "Access"; value: "Sign in at the front desk and ask for the basement key." }
-        LoadMoreItemRenderer { text: "Load more..." }
-        LoadMoreItemRenderer { loading: true }
+        component Group: Column { width: parent.width }
+
+        Group {
+            MidTruncatingItemRenderer { text: "Harbour Street Medical Centre, east wing, second floor" }
+            ItemRenderer { text: "Pressed"; down: true }
+            ItemRenderer { text: "Selected"; highlighted: true }
+            LoadMoreItemRenderer { text: "Load more..." }
+            LoadMoreItemRenderer { loading: true }
+        }
+
+        Group {
+            NameValueListFormItemRenderer { name: "Contact"; value: "Maria Okafor" }
+            NameValueListFormItemRenderer { name: "Address"; value: "14 Harbour Street, Port Ellis" }
+            NameValueListFormItemRenderer { name: "Access"; value: "Sign in at the front desk and ask for the basement key." }
+        }
+
+        Group {
+            IconItemRenderer { text: "Main building" }
+            IconItemRenderer { glyph: IconText.plan; text: "Lobby, reception desk and the waiting area behind it" }
+        }
     }
 }
