@@ -8,6 +8,7 @@ namespace vz::dev::paths {
 inline constexpr auto inspectionRecord = "app/xml/XMLAction.do"_L1;
 inline constexpr auto inspectionPicture = "app/xml/ImageCaptureAction.do"_L1;
 inline constexpr auto inspectionSignature = "app/xml/SignatureCaptureJPGAction.do"_L1;
+inline constexpr auto pastPicture = "app/picture"_L1;
 
 inline constexpr auto push = "push/"_L1;
 inline constexpr auto pushRegister = "push/register"_L1;

@@ -11,13 +11,11 @@ struct World;
 void addDownloadService(Router& router, World& world);
 void addLoginService(Router& router, World& world);
 void addPushService(Router& router, World& world);
+void addReportService(Router& router, World& world);
 void addUploadService(Router& router, World& world);
 
 inline constexpr std::array allServices{
-    addDownloadService,
-    addLoginService,
-    addPushService,
-    addUploadService,
+    addDownloadService, addLoginService, addPushService, addReportService, addUploadService,
 };
 
 } // namespace vz::dev

@@ -1,10 +1,21 @@
 #include "devserver/world/UploadedInspection.h"
 
+#include "model/Constants.h"
 #include "platform/Literals.h"
 
 #include <algorithm>
 
 namespace vz::dev {
+
+bool UploadedInspection::isPartial() const
+{
+    return fields.value(u"partial"_s) == "true"_L1;
+}
+
+bool UploadedInspection::isExternal() const
+{
+    return fields.value(u"typeid"_s) != Constants::INSPECTION_TYPE_INTERNAL;
+}
 
 bool UploadedInspection::isComplete() const
 {

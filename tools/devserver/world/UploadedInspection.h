@@ -35,6 +35,8 @@ struct UploadedInspection {
     QMap<int, UploadedFile> signatures;
     int timesReceived = 0;
 
+    bool isPartial() const;
+    bool isExternal() const;
     /// Whether every picture and signature that the record announces has arrived.
     bool isComplete() const;
 };

@@ -34,4 +34,11 @@ QList<Ref<ServiceLocation>> World::locationsOf(const QStringList& divisionIDs) c
     return locations;
 }
 
+History& World::historyOf(const QString& locationID)
+{
+    if (!histories.contains(locationID))
+        histories.insert(locationID, inventHistory(*this, locationID));
+    return histories[locationID];
+}
+
 } // namespace vz::dev

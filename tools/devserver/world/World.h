@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/world/History.h"
 #include "devserver/world/PushHub.h"
 #include "devserver/world/UploadedInspection.h"
 #include "model/locations/ServiceLocation.h"
@@ -68,6 +69,7 @@ struct World {
     QList<Ref<SublocationSectionHash>> sectionHashes;
 
     QList<UploadedInspection> inspections; ///< In the order in which they first arrived.
+    Map<History> histories;                ///< By location id; see historyOf().
 
     Map<Ref<PushNotificationConfiguration>> pushConfigurations; ///< By person id.
     PushHub push;
@@ -81,6 +83,9 @@ struct World {
     bool isWithin(const QString& divisionID, const QStringList& ancestorIDs) const;
     /// The locations that these divisions serve or, for a client's divisions, own.
     QList<Ref<ServiceLocation>> locationsOf(const QStringList& divisionIDs) const;
+
+    /// Invents the history on first use, unless one has been put into `histories`.
+    History& historyOf(const QString& locationID);
 
     /// An id for something new, which nothing of a data set has.
     QString newID() { return QString::number(++lastID); }

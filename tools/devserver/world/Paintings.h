@@ -1,0 +1,11 @@
+#pragma once
+
+#include "devserver/world/UploadedInspection.h"
+
+namespace vz::dev {
+
+/// A picture (below 0) or signature of an inspection: the uploaded file, or a JPEG painted for an invented one. Empty
+/// when there is none.
+QByteArray fileOf(const UploadedInspection& inspection, int fileID);
+
+} // namespace vz::dev
