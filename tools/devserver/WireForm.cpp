@@ -40,6 +40,7 @@ private:
         if (const auto known = m_converted.value(identity))
             return known;
         const Ref<Object> original = source();
+        m_originals.append(original);
         const auto converted = m_converted[identity] = Object::create();
         converted->setAlias(original->alias());
         for (const auto& [name, member] : original->members())
@@ -48,6 +49,7 @@ private:
     }
 
     QHash<const void*, Ref<Object>> m_converted;
+    QList<Ref<Object>> m_originals; ///< Kept alive, or a later object could take the address of a known one.
 };
 
 } // namespace
