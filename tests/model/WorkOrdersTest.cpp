@@ -1,4 +1,5 @@
 #include "model/workorders/Attachment.h"
+#include "model/workorders/DueDate.h"
 #include "model/workorders/InboxSettings.h"
 #include "model/workorders/Message.h"
 #include "support/Fixture.h"
@@ -82,6 +83,15 @@ TEST_F(WorkOrders, AnAttachmentSplitsItsFileNameAtTheLastDot)
         EXPECT_EQ(QUrl(attachment.thumbnailURL()).toLocalFile(), each.hasThumbnail ? file.fileName() : QString());
     }
     EXPECT_FALSE(Attachment(device.dataFolder).exists());
+}
+
+TEST_F(WorkOrders, ADueDateTravelsAsItsUtcFields)
+{
+    const QDateTime dueDate({2026, 3, 8}, {0, 5}, Qt::UTC);
+    const DueDateText text = DueDateText::of(dueDate.toOffsetFromUtc(-5 * 3600));
+    EXPECT_EQ(text.date + u'|' + text.time, u"03/08/2026|12:05 AM"_s);
+    EXPECT_EQ(text.toDueDate(), dueDate);
+    EXPECT_FALSE((DueDateText{text.date, u"13:05"_s}.toDueDate().isValid()));
 }
 
 TEST_F(WorkOrders, ADropboxFileWithoutAThumbnailShowsItsLargeIcon)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Literals.h"
+#include "model/Constants.h"
 
 /// Where forms are sent, below the base URL. A request to a path has that path as its name.
 namespace vz::dev::paths {
@@ -9,6 +9,8 @@ inline constexpr auto inspectionRecord = "app/xml/XMLAction.do"_L1;
 inline constexpr auto inspectionPicture = "app/xml/ImageCaptureAction.do"_L1;
 inline constexpr auto inspectionSignature = "app/xml/SignatureCaptureJPGAction.do"_L1;
 inline constexpr auto pastPicture = "app/picture"_L1;
+
+inline constexpr auto download = Constants::DOWNLOAD_PATH; ///< Followed by a file's name.
 
 inline constexpr auto push = "push/"_L1;
 inline constexpr auto pushRegister = "push/register"_L1;

@@ -1,5 +1,7 @@
 #include "devserver/Router.h"
 
+#include <algorithm>
+
 namespace vz::dev {
 
 Value Router::call(const Request& request) const
@@ -12,7 +14,10 @@ Value Router::call(const Request& request) const
 
 void Router::submit(const QByteArray& httpMethod, const Request& request, const Reply& reply) const
 {
-    const auto endpoint = m_endpoints.find({httpMethod, request.name});
+    const auto endpoint = std::ranges::find_if(m_endpoints, [&](const auto& each) {
+        const auto& [method, path] = each.first;
+        return method == httpMethod && (path.endsWith(u'/') ? request.name.startsWith(path) : request.name == path);
+    });
     if (endpoint == m_endpoints.end())
         throw BadRequest{u"nothing here answers a %1"_s.arg(QLatin1StringView(httpMethod)), 404};
     endpoint->second(request.form, reply);

@@ -33,7 +33,8 @@ public:
         };
     }
 
-    /// Has `method` answer the requests to `path` that use `httpMethod`.
+    /// Has `method` answer the requests to `path` that use `httpMethod`. A path that ends with "/" stands for
+    /// every name in that folder.
     template <typename Service>
     void addEndpoint(const QByteArray& httpMethod, const QString& path, std::shared_ptr<Service> service,
                      void (Service::*method)(const Form&, const Reply&))

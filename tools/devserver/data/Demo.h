@@ -15,10 +15,13 @@ struct User {
     QString personID;
     QString firstName;
     QString lastName;
+
+    QString positionID() const { return u'4' + personID; }
 };
 
 inline const QString password = u"demo"_s;
 inline const QString serviceProviderID = u"1"_s;
+inline const QString serviceProviderName = u"Brightwell Facility Services"_s;
 
 inline const User manager{"manager", "11", "Morgan", "Reyes"};      ///< Inspections, work orders and reports.
 inline const User field{"field", "12", "Priya", "Nair"};            ///< Inspections only, in north and south.
@@ -33,6 +36,14 @@ inline const Named south{"3", "South Region"};
 inline const Named lakes{"4", "Lakes Region"};
 
 inline const Named meridian{"201", "Meridian Property Group"};
+inline const Named propertyOperations{"311", "Property Operations"}; ///< Below the division of client and requester.
+inline const Named tenantServices{"312", "Tenant Services"};         ///< Below propertyOperations.
+
+// People without an account.
+inline const User nightSupervisor{{}, "14", "Luis", "Ortega"}; ///< Of north.
+inline const User technician{{}, "16", "Samuel", "Adeyemi"};   ///< Of north.
+inline const User engineer{{}, "31", "Nadia", "Rahman"};       ///< Of propertyOperations.
+inline const User frontDesk{{}, "32", "Felix", "Brandt"};      ///< Of tenantServices.
 
 inline constexpr int locationCount = 40;
 inline constexpr int fieldLocationCount = 37;

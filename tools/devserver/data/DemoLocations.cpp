@@ -115,7 +115,7 @@ QString contactIDsOf(const World& world, const QString& clientID)
 {
     QStringList ids;
     for (const Person& person : world.people) {
-        if (person.clientID == clientID)
+        if (person.position->division()->id() == world.clients.value(clientID).divisionID)
             ids.append(person.card->id());
     }
     return ids.join(u',');

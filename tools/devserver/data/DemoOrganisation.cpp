@@ -10,8 +10,6 @@ namespace {
 
 using namespace Constants;
 
-const QString providerName = u"Brightwell Facility Services"_s;
-
 const QList<Client> clients{
     {meridian.id, meridian.name, "301"},
     {"202", "Alderbrook Health", "302"},
@@ -34,9 +32,9 @@ const QList<PersonRow> people{
     {manager.personID, manager.firstName, manager.lastName, "Operations Manager", headOffice.id},
     {field.personID, field.firstName, field.lastName, "Quality Supervisor", north.id},
     {dispatch.personID, dispatch.firstName, dispatch.lastName, "Dispatcher", headOffice.id},
-    {"14", "Luis", "Ortega", "Night Supervisor", north.id},
+    {nightSupervisor.personID, nightSupervisor.firstName, nightSupervisor.lastName, "Night Supervisor", north.id},
     {"15", "Grace", "Kimura", "Area Manager", south.id},
-    {"16", "Samuel", "Adeyemi", "Maintenance Technician", north.id},
+    {technician.personID, technician.firstName, technician.lastName, "Maintenance Technician", north.id},
     {"17", "Hannah", "Lindqvist", "Day Porter", south.id},
     {"18", "Tomás", "Ferreira", "Area Manager", lakes.id},
     {client.personID, client.firstName, client.lastName, "Property Manager", "301"},
@@ -49,6 +47,8 @@ const QList<PersonRow> people{
     {"28", "Victor", "Halloran", "Site Manager", "305"},
     {"29", "Amara", "Singh", "Buildings Superintendent", "306"},
     {"30", "Julian", "Prescott", "Rooms Director", "307"},
+    {engineer.personID, engineer.firstName, engineer.lastName, "Building Engineer", propertyOperations.id},
+    {frontDesk.personID, frontDesk.firstName, frontDesk.lastName, "Front Desk Lead", tenantServices.id},
 };
 
 const QStringList inspectionRoles{ROLE_ID_INSPECTIONS_EDIT, ROLE_ID_ALLOW_ADVANCEDINSPECTIONS};
@@ -105,7 +105,7 @@ Ref<Position> positionOf(const PersonRow& row, const World& world)
 {
     const auto firstOfTitle = std::ranges::find(people, row.title, &PersonRow::title);
     auto position = make<Position>();
-    position->setId(u'4' + row.id);
+    position->setId(User{.personID = row.id}.positionID());
     position->setPositionType(make<Type>(firstOfTitle->id, row.title));
     position->setDivision(world.divisions.value(row.divisionID));
     return position;
@@ -113,12 +113,14 @@ Ref<Position> positionOf(const PersonRow& row, const World& world)
 
 void addPerson(World& world, const PersonRow& row)
 {
-    const auto employer = std::ranges::find(clients, row.divisionID, &Client::divisionID);
+    const auto employer = std::ranges::find_if(
+        clients, [&](const Client& each) { return world.isWithin(row.divisionID, {each.divisionID}); });
     const bool isStaff = employer == clients.end();
 
     const auto card = make<PersonBase>(row.id, make<Name>(row.firstName, row.lastName));
     card->setPhones({phoneOf(row.id)});
-    card->setEmails({emailOf(row.id, row.firstName + u'.' + row.lastName, isStaff ? providerName : employer->name)});
+    card->setEmails(
+        {emailOf(row.id, row.firstName + u'.' + row.lastName, isStaff ? world.serviceProviderName : employer->name)});
     world.people.insert(row.id, {card, positionOf(row, world), isStaff ? QString() : employer->id});
 }
 
@@ -153,6 +155,8 @@ void addOrganisation(World& world, const QString& password)
         addDivision(world, {row.divisionID, row.name});
         world.clients.insert(row.id, row);
     }
+    addDivision(world, propertyOperations, world.clients.value(meridian.id).divisionID);
+    addDivision(world, tenantServices, propertyOperations.id);
     for (const PersonRow& row : people)
         addPerson(world, row);
     for (const auto& [user, divisionIDs, roles, description] : accounts)

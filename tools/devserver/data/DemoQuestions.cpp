@@ -7,22 +7,6 @@ namespace {
 
 using Q = DynamicQuestion;
 
-Map<QString> oneLine(int minLength, int maxLength)
-{
-    return {{Q::OPTION_TYPE_TEXT_STYLE, "single"},
-            {Q::OPTION_TYPE_TEXT_MIN, QString::number(minLength)},
-            {Q::OPTION_TYPE_TEXT_MAX, QString::number(maxLength)}};
-}
-
-Map<QString> between(int lowest, int highest, bool allowsFractions)
-{
-    return {{Q::OPTION_TYPE_HAS_LOWER_BOUND, "lowerBounded"},
-            {Q::OPTION_TYPE_LOWER_BOUND, QString::number(lowest)},
-            {Q::OPTION_TYPE_HAS_UPPER_BOUND, "upperBounded"},
-            {Q::OPTION_TYPE_UPPER_BOUND, QString::number(highest)},
-            {Q::OPTION_TYPE_ALLOW_FLOATS, allowsFractions ? "true" : "false"}};
-}
-
 // clang-format off
 const QList<Questionnaire> questionnaires{
     {siteReview, "About this visit", {

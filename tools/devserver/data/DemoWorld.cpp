@@ -5,7 +5,7 @@ namespace vz::dev {
 
 World demoWorld(const QString& password)
 {
-    World world{.serviceProviderID = demo::serviceProviderID};
+    World world{.serviceProviderID = demo::serviceProviderID, .serviceProviderName = demo::serviceProviderName};
     demo::addOrganisation(world, password);
     demo::addRatingScales(world);
     demo::addJobTemplates(world);
@@ -13,6 +13,9 @@ World demoWorld(const QString& password)
     demo::addSubLocationTemplates(world);
     demo::addTemplateTypes(world);
     demo::addLocations(world);
+    demo::addWorkOrderSetup(world);
+    demo::addRoutineWorkOrders(world);
+    demo::addNamedWorkOrders(world);
     return world;
 }
 

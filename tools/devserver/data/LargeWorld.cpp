@@ -10,6 +10,7 @@ using namespace demo;
 
 constexpr int totalLocations = 2'000;
 constexpr int totalServices = 50'000;
+constexpr int totalInboxSize = 5'000;
 constexpr int servicesOfLargest = 1'000;
 constexpr int locationsPerCodedOne = 20;
 constexpr int servicesPerTrackedOne = 5;
@@ -54,6 +55,14 @@ public:
             const int share = (totalServices - m_serviceCount) / int(totalLocations - m_world.sites.size());
             addLocation({QString::number(largestLocation.id.toInt() + number), nameOf(number)}, share, number);
         }
+    }
+
+    void fillInbox()
+    {
+        const QStringList locationIDs = m_world.sites.keys();
+        const int first = int(m_world.workOrders.size());
+        for (int number = first; number < first + totalInboxSize - staffInboxSize; ++number)
+            addRoutineWorkOrder(m_world, number, cycled(locationIDs, number * 7));
     }
 
 private:
@@ -118,6 +127,7 @@ World largeWorld(const QString& password)
     Generator generator(world);
     generator.addLargestLocation();
     generator.addRemainingLocations();
+    generator.fillInbox();
     return world;
 }
 

@@ -22,6 +22,22 @@ RefList<DynamicPossibleAnswer> choicesOf(const QuestionRow& row, const QString& 
 
 } // namespace
 
+Map<QString> oneLine(int minLength, int maxLength)
+{
+    return {{DynamicQuestion::OPTION_TYPE_TEXT_STYLE, "single"},
+            {DynamicQuestion::OPTION_TYPE_TEXT_MIN, QString::number(minLength)},
+            {DynamicQuestion::OPTION_TYPE_TEXT_MAX, QString::number(maxLength)}};
+}
+
+Map<QString> between(int lowest, int highest, bool allowsFractions)
+{
+    return {{DynamicQuestion::OPTION_TYPE_HAS_LOWER_BOUND, "lowerBounded"},
+            {DynamicQuestion::OPTION_TYPE_LOWER_BOUND, QString::number(lowest)},
+            {DynamicQuestion::OPTION_TYPE_HAS_UPPER_BOUND, "upperBounded"},
+            {DynamicQuestion::OPTION_TYPE_UPPER_BOUND, QString::number(highest)},
+            {DynamicQuestion::OPTION_TYPE_ALLOW_FLOATS, allowsFractions ? "true" : "false"}};
+}
+
 Ref<DynamicInspectionTemplate> Questionnaire::toTemplate() const
 {
     const RefList<DynamicQuestion> records;

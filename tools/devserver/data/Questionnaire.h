@@ -13,6 +13,10 @@ struct QuestionRow {
     bool required = false;
 };
 
+/// The options of a text question and of a numeric one.
+Map<QString> oneLine(int minLength, int maxLength);
+Map<QString> between(int lowest, int highest, bool allowsFractions);
+
 /// A custom-question template as a table gives it. The ids of questions and choices follow from the template's.
 struct Questionnaire {
     Named named;

@@ -1,5 +1,6 @@
 #include "devserver/Router.h"
 #include "devserver/services/Services.h"
+#include "devserver/world/Caller.h"
 #include "devserver/world/Download.h"
 #include "model/ServerContract.h"
 
@@ -27,8 +28,7 @@ public:
 
     Value allLocationInfo(const QString& divisionIDCSV, const QList<int>& locationIDs, const QString& serviceProviderID)
     {
-        if (serviceProviderID != m_world.serviceProviderID)
-            throw BadRequest{u"the service provider is unknown"_s};
+        expectProvider(m_world, serviceProviderID);
         const QSet<int> wanted(locationIDs.begin(), locationIDs.end());
         auto locations = m_world.locationsOf(divisionIDCSV.split(u','));
         locations.removeIf([&](const auto& location) { return !wanted.contains(location->id().toInt()); });
@@ -45,6 +45,8 @@ void addDownloadService(Router& router, World& world)
 {
     const auto service = std::make_shared<DownloadService>(world);
     router.addOperation(Destination::download, u"getDownloadableServiceLocations"_s, service,
+                        &DownloadService::downloadableLocations);
+    router.addOperation(Destination::download, u"getServiceLocationsDropDownByClientDivisionID"_s, service,
                         &DownloadService::downloadableLocations);
     router.addOperation(Destination::download, u"getAllServiceLocationInfo"_s, service,
                         &DownloadService::allLocationInfo);

@@ -3,6 +3,8 @@
 #include "devserver/world/History.h"
 #include "devserver/world/PushHub.h"
 #include "devserver/world/UploadedInspection.h"
+#include "devserver/world/WorkOrder.h"
+#include "devserver/world/WorkOrderSetup.h"
 #include "model/locations/ServiceLocation.h"
 #include "model/locations/SubLocation.h"
 #include "model/locations/SublocationSectionHash.h"
@@ -32,6 +34,9 @@ struct Person {
     Ref<PersonBase> card; ///< The id, the name and the contact items.
     Ref<Position> position;
     QString clientID; ///< Absent for the provider's staff.
+    /// Whether the person gets work orders of all message types, of those in `messageTypeIDs`, or of none.
+    QString permission = Constants::MESSAGE_TYPE_PERMISSION_TYPE_NONE;
+    QStringList messageTypeIDs;
 };
 
 struct Client {
@@ -49,6 +54,7 @@ struct Site {
 /// All that the server knows. Services work on it, and tests may read and change any of it. Maps are by id.
 struct World {
     QString serviceProviderID;
+    QString serviceProviderName;
     bool disconnectsServiceAndTrackingItemRatings = false;
     bool showsWorkOrderStatuses = true;
 
@@ -71,6 +77,10 @@ struct World {
     QList<UploadedInspection> inspections; ///< In the order in which they first arrived.
     Map<History> histories;                ///< By location id; see historyOf().
 
+    WorkOrderSetup workOrderSetup;
+    Map<WorkOrder> workOrders;
+    Map<StoredFile> files;
+
     Map<Ref<PushNotificationConfiguration>> pushConfigurations; ///< By person id.
     PushHub push;
 
@@ -78,16 +88,24 @@ struct World {
     Account* account(QStringView userName);
     /// Null unless the credential is that user's.
     const Account* authenticate(QStringView userName, QStringView credential);
+    /// Throws a Refusal for an unknown id.
+    WorkOrder& workOrder(const QString& id);
 
     /// Whether the division is one of `ancestorIDs` or lies below one of them.
     bool isWithin(const QString& divisionID, const QStringList& ancestorIDs) const;
     /// The locations that these divisions serve or, for a client's divisions, own.
     QList<Ref<ServiceLocation>> locationsOf(const QStringList& divisionIDs) const;
+    RefList<SubLocation> subLocationsAt(const QString& locationID) const;
+    /// A sublocation with just that section, or without any. Null when the location has no such place.
+    Ref<SubLocation> placeAt(const QString& locationID, const QString& subLocationID,
+                             const QString& sectionID = {}) const;
+    /// The people of the location's client and the staff who serve it.
+    QList<Person> peopleAt(const QString& locationID) const;
 
     /// Invents the history on first use, unless one has been put into `histories`.
     History& historyOf(const QString& locationID);
 
-    /// An id for something new, which nothing of a data set has.
+    /// An id that nothing else has.
     QString newID() { return QString::number(++lastID); }
     int lastID = 9'000'000;
 };
