@@ -11,11 +11,11 @@ namespace vz {
 const AliasTable& classAliases();
 
 /// The remoting destinations.
-namespace Destination {
+namespace destinations {
 inline constexpr auto login = "loginService"_L1;
 inline constexpr auto message = "messageService"_L1;
 inline constexpr auto download = "downloadService"_L1;
 inline constexpr auto composing = "messageController"_L1;
-} // namespace Destination
+} // namespace destinations
 
 } // namespace vz

@@ -12,7 +12,7 @@ class Download : public ServerTest {
 protected:
     Outcome download(const Value& ids)
     {
-        return call(Destination::download, u"getAllServiceLocationInfo"_s,
+        return call(destinations::download, u"getAllServiceLocationInfo"_s,
                     {fieldDivisions, ids, demo::serviceProviderID});
     }
 
@@ -30,7 +30,7 @@ QStringList idsOf(const Value& records, QStringView idField = u"id")
 TEST_F(Download, ListsTheLocationsOfTheDivisionsAndOfThoseBelow)
 {
     const auto listed = [this](const QString& divisions) {
-        return idsOf(call(Destination::download, u"getDownloadableServiceLocations"_s, {divisions}).result);
+        return idsOf(call(destinations::download, u"getDownloadableServiceLocations"_s, {divisions}).result);
     };
     EXPECT_EQ(listed(demo::headOffice.id).size(), demo::locationCount);
     EXPECT_EQ(listed(fieldDivisions).size(), demo::fieldLocationCount);

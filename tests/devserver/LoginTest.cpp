@@ -52,8 +52,8 @@ TEST_F(Login, DeliversTheCodesOfTheUsersOwnLocations)
 
 TEST_F(Login, ResetsOnlyAKnownUsersPassword)
 {
-    EXPECT_EQ(call(Destination::login, u"forgotPassword"_s, {u""_s}).result, u"invalid username"_s);
-    EXPECT_EQ(call(Destination::login, u"forgotPassword"_s, {u"Field"_s}).result, u"success"_s);
+    EXPECT_EQ(call(destinations::login, u"forgotPassword"_s, {u""_s}).result, u"invalid username"_s);
+    EXPECT_EQ(call(destinations::login, u"forgotPassword"_s, {u"Field"_s}).result, u"success"_s);
     EXPECT_THAT(server.world().passwordResets, ElementsAre(demo::field.userName));
 }
 
@@ -62,10 +62,10 @@ TEST_F(Login, RejectsACallWithWrongArgumentsOrDestination)
     const auto faultOf = [this](const QString& destination, std::vector<Value> arguments) {
         return call(destination, u"forgotPassword"_s, std::move(arguments)).fault.toStdString();
     };
-    EXPECT_THAT(faultOf(Destination::login, {}), HasSubstr("0 arguments were sent, 1 expected"));
-    EXPECT_THAT(faultOf(Destination::login, {12}), HasSubstr("argument 1 has the wrong type"));
-    EXPECT_THAT(faultOf(Destination::login, {nullptr}), HasSubstr("argument 1 has the wrong type"));
-    EXPECT_THAT(faultOf(Destination::message, {u"field"_s}), HasSubstr("no such operation"));
+    EXPECT_THAT(faultOf(destinations::login, {}), HasSubstr("0 arguments were sent, 1 expected"));
+    EXPECT_THAT(faultOf(destinations::login, {12}), HasSubstr("argument 1 has the wrong type"));
+    EXPECT_THAT(faultOf(destinations::login, {nullptr}), HasSubstr("argument 1 has the wrong type"));
+    EXPECT_THAT(faultOf(destinations::message, {u"field"_s}), HasSubstr("no such operation"));
     EXPECT_EQ(server.takeRejections().size(), 4);
     EXPECT_TRUE(server.world().passwordResets.isEmpty());
 }

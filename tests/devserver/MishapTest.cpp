@@ -12,7 +12,7 @@ const QString operation = u"forgotPassword"_s;
 
 class Mishaps : public ServerTest {
 protected:
-    Outcome resetPassword() { return call(Destination::login, operation, {demo::field.userName}); }
+    Outcome resetPassword() { return call(destinations::login, operation, {demo::field.userName}); }
     qsizetype timesActed() { return server.world().passwordResets.size(); }
 
     void startReset()
@@ -20,7 +20,7 @@ protected:
         service.call(operation, {demo::field.userName}, {&receiver, [this](const Value&) { ++answerCount; }});
     }
 
-    RemoteObject service{Destination::login};
+    RemoteObject service{destinations::login};
     int answerCount = 0;
 };
 

@@ -75,12 +75,12 @@ TEST_F(Push, ADeviceThatHasLeftIsUnknownAndGetsANewToken)
 TEST_F(Push, KeepsEachPersonsConfiguration)
 {
     const auto configurationOf = [this](const demo::User& user) {
-        return call(Destination::message, u"getPushNotificationConfigurationByPersonID"_s, {user.personID}).result;
+        return call(destinations::message, u"getPushNotificationConfigurationByPersonID"_s, {user.personID}).result;
     };
     const auto configuration = make<PushNotificationConfiguration>();
     configuration->setPersonID(demo::dispatch.personID);
     configuration->setInternalDelayHours(u"2"_s);
-    call(Destination::message, u"savePushNotificationConfiguration"_s, {configuration});
+    call(destinations::message, u"savePushNotificationConfiguration"_s, {configuration});
 
     EXPECT_EQ(configurationOf(demo::dispatch)[u"internalDelayHours"], u"2"_s);
     EXPECT_TRUE(configurationOf(demo::manager).isNull());

@@ -35,7 +35,7 @@ protected:
 
     Outcome signIn(const QString& userName, const QString& password = demo::password)
     {
-        return call(Destination::login, u"loginUser"_s, {userName, md5Hex(password), nullptr, u"1"_s});
+        return call(destinations::login, u"loginUser"_s, {userName, md5Hex(password), nullptr, u"1"_s});
     }
 
     HttpResponse send(const HttpRequest& request)

@@ -44,11 +44,11 @@ private:
 void addDownloadService(Router& router, World& world)
 {
     const auto service = std::make_shared<DownloadService>(world);
-    router.addOperation(Destination::download, u"getDownloadableServiceLocations"_s, service,
+    router.addOperation(destinations::download, u"getDownloadableServiceLocations"_s, service,
                         &DownloadService::downloadableLocations);
-    router.addOperation(Destination::download, u"getServiceLocationsDropDownByClientDivisionID"_s, service,
+    router.addOperation(destinations::download, u"getServiceLocationsDropDownByClientDivisionID"_s, service,
                         &DownloadService::downloadableLocations);
-    router.addOperation(Destination::download, u"getAllServiceLocationInfo"_s, service,
+    router.addOperation(destinations::download, u"getAllServiceLocationInfo"_s, service,
                         &DownloadService::allLocationInfo);
 }
 

@@ -81,8 +81,8 @@ private:
 void addLoginService(Router& router, World& world)
 {
     const auto service = std::make_shared<LoginService>(world);
-    router.addOperation(Destination::login, u"loginUser"_s, service, &LoginService::loginUser);
-    router.addOperation(Destination::login, u"forgotPassword"_s, service, &LoginService::forgotPassword);
+    router.addOperation(destinations::login, u"loginUser"_s, service, &LoginService::loginUser);
+    router.addOperation(destinations::login, u"forgotPassword"_s, service, &LoginService::forgotPassword);
 }
 
 } // namespace vz::dev

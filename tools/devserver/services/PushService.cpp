@@ -125,9 +125,9 @@ private:
 void addPushService(Router& router, World& world)
 {
     const auto service = std::make_shared<PushService>(world);
-    router.addOperation(Destination::message, u"getPushNotificationConfigurationByPersonID"_s, service,
+    router.addOperation(destinations::message, u"getPushNotificationConfigurationByPersonID"_s, service,
                         &PushService::configurationOf);
-    router.addOperation(Destination::message, u"savePushNotificationConfiguration"_s, service,
+    router.addOperation(destinations::message, u"savePushNotificationConfiguration"_s, service,
                         &PushService::saveConfiguration);
     router.addEndpoint("POST", paths::pushRegister, service, &PushService::registerDevice);
     router.addEndpoint("POST", paths::pushUnregister, service, &PushService::unregisterDevice);
