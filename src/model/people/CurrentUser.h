@@ -27,6 +27,7 @@ public:
     QString lastName() const;
     /// Whether the user is a customer, and not one of the provider's staff.
     bool isClientUser() const { return !m_clientID.isEmpty(); }
+    bool isWorkOrderUser() const { return hasWorkOrderViewRole() || hasWorkOrderEditRole(); }
 
     bool hasInspectionEditRole() const;
     bool hasAdvancedInspectionsRole() const;

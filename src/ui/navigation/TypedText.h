@@ -7,6 +7,10 @@ class QQuickWindow;
 /// would be missing from its field. The stage calls these before anything reads the field.
 namespace vz {
 
+/// Bubbles up from the field that is being typed in, just before the inspection is saved. Whoever stores that field's
+/// text only once the focus leaves stores it now if it is valid, and leaves the field, its cursor and the focus alone.
+struct TypedTextWanted {};
+
 /// The text field that has the focus, if any.
 QQuickItem* focusedEditor(const QQuickWindow& window);
 

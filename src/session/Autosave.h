@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/device/Timer.h"
+#include "platform/records/Value.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace vz {
+
+class Inspection;
+
+/// Saves the inspection in progress: every minute, when the application goes to the background or quits, and on demand.
+class Autosave : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::seconds interval{60};
+
+    void start();
+
+    /// Stores a copy with its pending entries committed; the inspection itself stays as it is. False when work in it
+    /// has not reached the disk.
+    bool saveInspectionInProgress();
+    /// For when it has to go although it could not be saved: every later save tries it again.
+    void keepTrying();
+
+signals:
+    /// The moment to put into the inspection what is only on the screen so far.
+    void aboutToSave();
+
+private:
+    void retryUnsaved();
+
+    Timer m_timer;
+    std::vector<Ref<Inspection>> m_unsaved;
+};
+
+} // namespace vz
