@@ -1,16 +1,13 @@
+#include "app/Application.h"
 #include "platform/Literals.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DataFolderClaim.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/device/Clock.h"
-#include "platform/http/HttpClient.h"
-#include "platform/storage/PersistenceStore.h"
-#include "platform/storage/ProtectedStorage.h"
 #include "platform/storage/SystemKeychain.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 
 using namespace vz;
 
@@ -31,16 +28,12 @@ int run(const LaunchOptions& options)
 
     SystemClock clock;
     DesktopDevice device(options);
-    ProtectedStorage protectedStorage(options.dataFolder, systemKeychain(options.dataFolder));
-    PersistenceStore persistence(options.dataFolder);
-    HttpClient http;
+    Application application(systemKeychain(options.dataFolder));
 
-    QQuickWindow window;
-    window.setTitle(u"Vadezod"_s);
-    window.resize(options.screenSize);
-    window.show();
-
-    dataFolder.deliverLinks({&device, &Device::invoked});
+    app().showSplash({&device, [&] {
+                          app().start();
+                          dataFolder.deliverLinks({&device, &Device::invoked});
+                      }});
     quitOnSignals();
     return QGuiApplication::exec();
 }
@@ -50,7 +43,7 @@ int run(const LaunchOptions& options)
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(u"vadezod"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(VZ_VERSION));
+    QCoreApplication::setApplicationVersion(Settings::appVersion());
 
     const auto options = readOptions(argc, argv);
     if (const auto* exit = std::get_if<EarlyExit>(&options))

@@ -27,6 +27,11 @@ Settings Settings::builtIn()
     };
 }
 
+QString Settings::appVersion()
+{
+    return build::version.toString();
+}
+
 const Settings& Settings::current()
 {
     return currentSettings();

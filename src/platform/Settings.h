@@ -17,6 +17,7 @@ struct Settings {
 
     /// As this build was configured; see cmake/Settings.cmake.
     static Settings builtIn();
+    static QString appVersion();
 
     static const Settings& current();
     static void setCurrent(Settings settings);

@@ -101,7 +101,8 @@ void HttpPushClient::sendTag()
 {
     const QString name = m_unsentTags.firstKey();
     const int value = m_unsentTags.first();
-    const FormFields fields{{u"token"_s, m_registration.token}, {u"name"_s, name}, {u"value"_s, QString::number(value)}};
+    const FormFields fields{
+        {u"token"_s, m_registration.token}, {u"name"_s, name}, {u"value"_s, QString::number(value)}};
     m_request = post(u"tag"_s, fields, [this, name, value](const QJsonObject&) {
         if (m_unsentTags.value(name) == value)
             m_unsentTags.remove(name);
@@ -111,7 +112,8 @@ void HttpPushClient::sendTag()
 
 void HttpPushClient::poll()
 {
-    const FormFields fields{{u"token"_s, m_registration.token}, {u"after"_s, QString::number(m_registration.lastNumber)}};
+    const FormFields fields{{u"token"_s, m_registration.token},
+                            {u"after"_s, QString::number(m_registration.lastNumber)}};
     m_poll = post(u"poll"_s, fields, std::bind_front(&HttpPushClient::deliver, this));
 }
 

@@ -21,10 +21,10 @@ namespace {
 
 /// The roles that the screens are built around, so that a change of one needs a new sign-in.
 constexpr std::array sessionRoles{
-    &CurrentUser::hasAdvancedInspectionsRole, &CurrentUser::hasAverageInspectionScoresRole,
-    &CurrentUser::hasInspectionEditRole,      &CurrentUser::hasTimeTrackingRole,
-    &CurrentUser::hasWorkOrderEditRole,       &CurrentUser::hasWorkOrderViewRole,
-    &CurrentUser::hasMessageModuleViewRole,   &CurrentUser::hasFileCloseRole,
+    &CurrentUser::hasAdvancedInspectionsRole,   &CurrentUser::hasAverageInspectionScoresRole,
+    &CurrentUser::hasInspectionEditRole,        &CurrentUser::hasTimeTrackingRole,
+    &CurrentUser::hasWorkOrderEditRole,         &CurrentUser::hasWorkOrderViewRole,
+    &CurrentUser::hasMessageModuleViewRole,     &CurrentUser::hasFileCloseRole,
     &CurrentUser::hasCanEditCustomWOStatusRole,
 };
 
@@ -139,7 +139,8 @@ void Session::takeFault(const Fault& fault)
 
     const auto storedUser = PersonDAO().loadUser(m_userName, m_credential);
     if (!storedUser)
-        refuse(isConnectionFault(fault) ? u"air.error.ErrorConnectingToServer"_s : u"air.error.InvalidUserNamePassword"_s);
+        refuse(isConnectionFault(fault) ? u"air.error.ErrorConnectingToServer"_s
+                                        : u"air.error.InvalidUserNamePassword"_s);
     else if (m_isLoggedIn)
         AppData::getInstance().setCurrentUser(storedUser);
     else

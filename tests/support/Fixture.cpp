@@ -4,7 +4,7 @@
 
 namespace vz::test {
 
-Fixture::Fixture()
+void useTestSettings()
 {
     Settings::setCurrent({
         .serverUrl = QUrl(u"https://server.example/"_s),

@@ -14,10 +14,13 @@
 
 namespace vz::test {
 
+/// Makes settings current whose addresses lead nowhere.
+void useTestSettings();
+
 /// The base of tests that need the platform's services or the settings. Each test gets its own.
 class Fixture : public testing::Test {
 protected:
-    Fixture();
+    Fixture() { useTestSettings(); }
 
     FakeDevice device;
     ManualClock clock;

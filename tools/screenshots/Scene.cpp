@@ -11,6 +11,7 @@ Studio::Studio(const QString& sceneName, FormFactor factor, const QString& langu
     folder.mkpath(subfolder);
     m_path = folder.filePath(subfolder + u'/' + sceneName);
 
+    useTestSettings();
     equip(device, formFactor);
     device.localeName = language;
     device.languageCode = QString(language).replace(u'_', u'-');
@@ -29,6 +30,13 @@ Scene::Scene(QString sceneName, std::function<void(Studio&)> script)
 {
     all().push_back(*this);
 }
+
+AppScene::AppScene(QString sceneName, std::function<void(RunningApp&, Studio&)> script)
+    : Scene(std::move(sceneName), [script = std::move(script)](Studio& studio) {
+          RunningApp running(studio.device, studio.clock, studio.formFactor);
+          script(running, studio);
+      })
+{}
 
 std::vector<Scene>& Scene::all()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/app/RunningApp.h"
 #include "support/ui/TestWindow.h"
 
 #include <QDir>
@@ -33,6 +34,11 @@ struct Scene {
 
     QString name;
     std::function<void(Studio&)> play;
+};
+
+/// A scene in the whole application, which has just started on the demo data.
+struct AppScene : Scene {
+    AppScene(QString sceneName, std::function<void(RunningApp&, Studio&)> script);
 };
 
 } // namespace vz::test

@@ -74,5 +74,5 @@ int main(int argc, char** argv)
         report(u"No scene matches %1"_s.arg(filter.pattern()));
     for (const Scene& scene : Scene::all())
         play(scene, parser.value(u"language"_s), QDir(arguments.first()));
-    return failed ? 1 : 0;
+    return failed || testing::Test::HasFailure() ? 1 : 0;
 }

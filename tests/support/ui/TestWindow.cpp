@@ -7,12 +7,15 @@ namespace vz::test {
 QSize equip(FakeDevice& device, FormFactor formFactor)
 {
     device.deviceFacts.screenDpi = 160;
-    return device.deviceFacts.screenSize = formFactor == FormFactor::Phone ? QSize(360, 640) : QSize(1024, 768);
+    const QSize tablet = formFactor == FormFactor::PortraitTablet ? QSize(768, 1024) : QSize(1024, 768);
+    return device.deviceFacts.screenSize = formFactor == FormFactor::Phone ? QSize(360, 640) : tablet;
 }
 
 TestWindow::TestWindow(FakeDevice& device, ManualClock& clock, FormFactor formFactor)
-    : StageHolder{Stage(equip(device, formFactor))}, UiDriver(ownStage, clock)
-{}
+    : StageHolder{Stage(equip(device, formFactor))}, UiDriver(clock)
+{
+    attach(ownStage);
+}
 
 View& TestWindow::load(const QString& content)
 {

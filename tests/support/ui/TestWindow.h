@@ -10,7 +10,7 @@
 
 namespace vz::test {
 
-enum class FormFactor { Phone, Tablet };
+enum class FormFactor { Phone, Tablet, PortraitTablet };
 
 /// Gives the device the screen of a 360 x 640 phone or a 1024 x 768 tablet, and returns that size.
 QSize equip(FakeDevice& device, FormFactor formFactor);

@@ -46,8 +46,9 @@ QPointF middleOf(const QQuickItem& item)
 
 } // namespace
 
-UiDriver::UiDriver(Stage& stage, ManualClock& clock) : m_stage(stage), m_clock(clock)
+void UiDriver::attach(Stage& stage)
 {
+    m_stage = &stage;
     stage.show();
     stage.requestActivate();
     waitUntil([&] { return stage.isExposed() && stage.isActive(); });
@@ -75,7 +76,7 @@ QStringList UiDriver::texts(QQuickItem* within)
         return !text.isEmpty() && text.front().category() != QChar::Other_PrivateUse;
     };
     QStringList texts;
-    for (const QQuickItem* item : shownInReadingOrder(findItems(within ? *within : *m_stage.contentItem(), hasWords)))
+    for (const QQuickItem* item : shownInReadingOrder(findItems(within ? *within : *m_stage->contentItem(), hasWords)))
         texts.append(drawnText(*item));
     return texts;
 }
@@ -102,30 +103,31 @@ void UiDriver::drag(const Target& target, QPointF distance)
 void UiDriver::type(const Target& target, const QString& text)
 {
     tap(target);
-    if (!m_stage.activeFocusItem() || !m_stage.activeFocusItem()->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
+    if (!m_stage->activeFocusItem()
+        || !m_stage->activeFocusItem()->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
         throw DriverError(u"\"%1\" takes no text"_s.arg(target.label));
-    QTest::keySequence(&m_stage, QKeySequence::SelectAll);
-    QTest::keyClick(&m_stage, Qt::Key_Backspace);
+    QTest::keySequence(m_stage, QKeySequence::SelectAll);
+    QTest::keyClick(m_stage, Qt::Key_Backspace);
     for (const char32_t character : text.toUcs4()) {
         if (character == U'\n')
-            QTest::keyClick(&m_stage, Qt::Key_Return);
+            QTest::keyClick(m_stage, Qt::Key_Return);
         else
-            QTest::sendKeyEvent(QTest::Click, &m_stage, Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
+            QTest::sendKeyEvent(QTest::Click, m_stage, Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
     }
     settle();
 }
 
 void UiDriver::pressKey(Qt::Key key)
 {
-    QTest::sendKeyEvent(QTest::Click, &m_stage, key, QString(), {});
+    QTest::sendKeyEvent(QTest::Click, m_stage, key, QString(), {});
     settle();
 }
 
 void UiDriver::rotate()
 {
-    const QSize rotated = m_stage.size().transposed();
-    m_stage.resize(rotated);
-    waitUntil([&] { return m_stage.screenFacts().windowSize() == rotated; });
+    const QSize rotated = m_stage->size().transposed();
+    m_stage->resize(rotated);
+    waitUntil([&] { return m_stage->screenFacts().windowSize() == rotated; });
 }
 
 void UiDriver::press(QPointF scenePoint)
@@ -133,9 +135,9 @@ void UiDriver::press(QPointF scenePoint)
     settle();
     m_position = scenePoint.toPoint();
     if (m_pointer == Pointer::Mouse)
-        QTest::mousePress(&m_stage, Qt::LeftButton, {}, m_position);
+        QTest::mousePress(m_stage, Qt::LeftButton, {}, m_position);
     else
-        QTest::touchEvent(&m_stage, touchScreen()).press(0, m_position);
+        QTest::touchEvent(m_stage, touchScreen()).press(0, m_position);
     flush();
 }
 
@@ -145,9 +147,9 @@ void UiDriver::moveTo(QPointF scenePoint)
     for (int move = 1; move <= movesPerGesture; ++move) {
         m_position = (start + (scenePoint - start) * move / movesPerGesture).toPoint();
         if (m_pointer == Pointer::Mouse)
-            QTest::mouseMove(&m_stage, m_position, 16);
+            QTest::mouseMove(m_stage, m_position, 16);
         else
-            QTest::touchEvent(&m_stage, touchScreen()).move(0, m_position);
+            QTest::touchEvent(m_stage, touchScreen()).move(0, m_position);
         flush();
     }
 }
@@ -156,10 +158,10 @@ void UiDriver::release()
 {
     // The delay only moves the event's time stamp.
     if (m_pointer == Pointer::Mouse) {
-        QTest::mouseRelease(&m_stage, Qt::LeftButton, {}, m_position, 120);
+        QTest::mouseRelease(m_stage, Qt::LeftButton, {}, m_position, 120);
         QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     } else {
-        QTest::touchEvent(&m_stage, touchScreen()).release(0, m_position);
+        QTest::touchEvent(m_stage, touchScreen()).release(0, m_position);
     }
     settle();
 }
@@ -208,7 +210,7 @@ void UiDriver::animate(std::chrono::milliseconds duration)
 QImage UiDriver::grab()
 {
     settle();
-    return m_stage.grabWindow();
+    return m_stage->grabWindow();
 }
 
 QList<QQuickItem*> UiDriver::matches(const Target& target, QQuickItem* within)
@@ -216,7 +218,7 @@ QList<QQuickItem*> UiDriver::matches(const Target& target, QQuickItem* within)
     settle();
     if (target.item)
         return {target.item};
-    return findItems(within ? *within : *m_stage.contentItem(),
+    return findItems(within ? *within : *m_stage->contentItem(),
                      [&](const QQuickItem& item) { return isLabelled(item, target.label); });
 }
 
@@ -240,7 +242,7 @@ void UiDriver::flush()
     if (!test::waitFor([] { return !isComputingInBackground(); }))
         throw DriverError(u"Work in the background never ended"_s);
     QEvent frame(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&m_stage, &frame);
+    QCoreApplication::sendEvent(m_stage, &frame);
     processEvents();
     processEvents();
 }

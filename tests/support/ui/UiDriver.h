@@ -34,9 +34,11 @@ class UiDriver {
 public:
     enum class Pointer { Mouse, Touch };
 
-    UiDriver(Stage& stage, ManualClock& clock);
+    explicit UiDriver(ManualClock& clock) : m_clock(clock) {}
 
-    Stage& stage() const { return m_stage; }
+    /// Shows the stage and works on it from now on.
+    void attach(Stage& stage);
+    Stage& stage() const { return *m_stage; }
     /// The mouse is the default, because only its events carry made-up times: a drag by touch has no steady speed.
     void usePointer(Pointer pointer) { m_pointer = pointer; }
 
@@ -84,7 +86,7 @@ private:
     QPointF reach(const Target& target);
     void flush();
 
-    Stage& m_stage;
+    Stage* m_stage = nullptr;
     ManualClock& m_clock;
     ManualAnimations m_animations;
     Pointer m_pointer = Pointer::Mouse;

@@ -1,0 +1,8 @@
+import QtQuick
+import Vadezod.Ui
+
+TextInputField {
+    objectName: "userNameInput"
+    Accessible.name: Texts.get("air.prompt.UserName")
+    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+}

@@ -1,0 +1,263 @@
+#include "shell/DERurederar.h"
+
+#include "model/VZResourceManager.h"
+#include "model/people/CurrentUser.h"
+#include "platform/Settings.h"
+#include "platform/extensions/iOSUtils.h"
+#include "session/AppData.h"
+#include "session/PushClient.h"
+#include "shell/Routes.h"
+#include "shell/pending/PendingScreens.h"
+#include "store/ServiceLocationDAO.h"
+#include "ui/kit/dialogs/Notices.h"
+#include "ui/navigation/TypedText.h"
+#include "ui/theme/IconText.h"
+#include "ui/theme/Texts.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+
+#include <algorithm>
+
+namespace vz {
+namespace {
+
+constexpr Route<> splash{"StartUpScreen"};
+constexpr Route<> storeFailure{"StoreFailureScreen"};
+
+QSize windowSizeOf(const DeviceClass& device)
+{
+    return device.facts.screenSize / device.densityScale();
+}
+
+bool isChooserAnswer(const QString& link)
+{
+    const QString key = Settings::current().chooserKey;
+    return !key.isEmpty() && link.contains("db-"_L1 + key);
+}
+
+DialogText logoutQuestion(bool endsNotifications)
+{
+    QString message = Texts::get(u"air.prompt.AreYouSureYouWantToLogOut"_s);
+    if (endsNotifications)
+        message += u'\n' + Texts::get(u"air.prompt.YouWillNoLongerReceiveNotifications"_s);
+    return {.icon = IconText::logout, .title = Texts::get(u"air.prompt.LogOut"_s), .message = message};
+}
+
+} // namespace
+
+DERurederar::DERurederar(const Device& device) : m_stage(windowSizeOf({device.facts()}))
+{
+    m_stage.setTitle(u"Vadezod"_s);
+    m_stage.installEventFilter(this);
+    connect(&m_stage, &Stage::exitRequested, &m_stage, &Stage::close, Qt::QueuedConnection);
+    lockPhoneToPortrait();
+    standInForPendingScreens(m_stage.catalog());
+}
+
+DERurederar* DERurederar::create(QQmlEngine*, QJSEngine*)
+{
+    QJSEngine::setObjectOwnership(&current(), QJSEngine::CppOwnership);
+    return &current();
+}
+
+void DERurederar::showSplash(Callback<> onceShown)
+{
+    navigator().replaceAll({splash()});
+    connect(&m_stage, &Stage::frameSwapped, this, std::move(onceShown),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_stage.show();
+}
+
+void DERurederar::start()
+{
+    if (!BaseDAO().createAndUpdateDatabase())
+        return navigator().replaceAll({storeFailure()}, Transition::CrossFade);
+
+    m_session.quickLogin();
+    const auto user = AppData::getInstance().currentUser();
+    navigator().replaceAll({user ? homeViewOf(*user, isTablet()) : routes::logIn()}, Transition::CrossFade);
+
+    listen();
+    PushClient::current().applicationReady();
+    push().update();
+    m_session.revalidate();
+    m_autosave.start();
+}
+
+QString DERurederar::getAppVersion()
+{
+    return Settings::appVersion();
+}
+
+void DERurederar::login(const QString& userName, const QString& credential)
+{
+    setLoginErrorString({});
+    m_signInWait = BusyWait(&navigator(), Texts::get(u"air.prompt.SigningIn"_s) + "..."_L1);
+    m_session.login(userName, credential);
+}
+
+void DERurederar::logOut()
+{
+    const auto leave = [this] {
+        if (saveBeforeLeaving())
+            endSession();
+    };
+    confirm(&navigator(), logoutQuestion(push().registerForNotifications()), {this, leave});
+}
+
+void DERurederar::confirmLogout(const QString& reason)
+{
+    finishTyping(m_stage);
+    const bool isSaved = m_autosave.saveInspectionInProgress();
+    if (!isSaved)
+        m_autosave.keepTrying();
+    setLoginErrorString(reason);
+    endSession();
+    if (!isSaved)
+        showError(&navigator(), Texts::get(u"air.error.InspectionNotSavedAtLogout"_s));
+}
+
+void DERurederar::setLoginErrorString(const QString& text)
+{
+    if (std::exchange(m_loginErrorString, text) != text)
+        emit loginErrorStringChanged();
+}
+
+bool DERurederar::saveBeforeLeaving()
+{
+    finishTyping(m_stage);
+    const bool isSaved = m_autosave.saveInspectionInProgress();
+    if (!isSaved)
+        showError(&navigator(), Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
+    return isSaved;
+}
+
+void DERurederar::gotoHomeView(bool reverse)
+{
+    if (const auto user = AppData::getInstance().currentUser())
+        popAllAndPushViews({homeViewOf(*user, isTablet())}, reverse);
+}
+
+void DERurederar::goToServiceLocationDetailView(const QString& serviceLocationID, bool reverse)
+{
+    const auto user = AppData::getInstance().currentUser();
+    if (!user)
+        return;
+    const auto location = ServiceLocationDAO().loadServiceLocation(serviceLocationID, user->personID());
+    const bool isDownloaded = !location->id().isEmpty();
+    AppData::getInstance().setCurrentServiceLocation(isDownloaded ? location : nullptr);
+    if (isDownloaded)
+        popAllAndPushViews(stackToLocation(*user, isTablet(), location), reverse);
+    else
+        gotoHomeView(reverse);
+}
+
+void DERurederar::popAllAndPushViews(Stack stack, bool reverse)
+{
+    navigator().replaceAll(std::move(stack), reverse ? Transition::SlideRight : Transition::SlideLeft);
+}
+
+void DERurederar::leaveForHomeView(const QJSValue& beforePop)
+{
+    if (!saveBeforeLeaving())
+        return;
+    AppData::getInstance().setCurrentServiceLocation(nullptr);
+    if (beforePop.isCallable())
+        beforePop.call();
+    gotoHomeView(true);
+}
+
+void DERurederar::refreshStatusBar(bool light)
+{
+    if (m_stage.screenFacts().device().isIOS7())
+        iOSUtils::getInstance().refreshStatusBar(light ? iOSUtils::UIStatusBarStyleLightContent
+                                                       : iOSUtils::UIStatusBarStyleDefault);
+}
+
+// The window stays open once over unsaved work. It must still be possible to quit.
+bool DERurederar::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::Close || std::exchange(m_hasRefusedToClose, false) || saveBeforeLeaving())
+        return false;
+    m_hasRefusedToClose = true;
+    event->ignore();
+    return true;
+}
+
+void DERurederar::lockPhoneToPortrait()
+{
+    if (isTablet())
+        return;
+    const auto [width, height] = std::minmax({m_stage.width(), m_stage.height()});
+    m_stage.resize(width, height);
+    m_stage.setMaximumWidth(width);
+    m_stage.setMinimumHeight(width + 1);
+    m_stage.reportContentOrientationChange(Qt::PortraitOrientation);
+}
+
+void DERurederar::listen()
+{
+    connect(&Device::current(), &Device::activated, this, &DERurederar::takeActivation);
+    connect(&Device::current(), &Device::deactivated, this, commitTypedText);
+    connect(&Device::current(), &Device::invoked, this, &DERurederar::takeLink);
+    connect(&PushClient::current(), &PushClient::notificationReceived, &m_notifiedWorkOrders,
+            &NotifiedWorkOrders::takeNotification);
+    connect(&m_session, &Session::signedIn, this, &DERurederar::takeSignIn);
+    connect(&m_session, &Session::refused, this, &DERurederar::takeRefusal);
+    connect(&m_autosave, &Autosave::aboutToSave, this, &DERurederar::collectTypedText);
+    if (Device::current().facts().system == DeviceFacts::System::Android) {
+        connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] {
+            if (!QGuiApplication::inputMethod()->isVisible())
+                finishTyping(m_stage);
+        });
+    }
+}
+
+void DERurederar::takeActivation()
+{
+    m_session.revalidate();
+    VZResourceManager::updateLocale();
+    refreshStatusBar(isLoggedIn());
+}
+
+void DERurederar::takeLink(const QString& link)
+{
+    if (isChooserAnswer(link))
+        dispatchEvent(navigator().activeView(), ChooserAnswered{link});
+    else
+        m_notifiedWorkOrders.takeLink(link);
+}
+
+void DERurederar::takeSignIn()
+{
+    m_signInWait.end();
+    refreshStatusBar();
+    gotoHomeView();
+}
+
+void DERurederar::takeRefusal(const QString& reason)
+{
+    m_signInWait.end();
+    if (isLoggedIn())
+        confirmLogout(reason);
+    else
+        setLoginErrorString(reason);
+}
+
+void DERurederar::collectTypedText()
+{
+    if (QQuickItem* editor = focusedEditor(m_stage))
+        dispatchEvent(editor, TypedTextWanted{});
+}
+
+// The views leave first, so that they still find their user and whatever they start is cancelled.
+void DERurederar::endSession()
+{
+    m_stage.closeAllPopUps();
+    m_notifiedWorkOrders.finish();
+    navigator().replaceAll({routes::logIn()}, Transition::CrossFade);
+    m_session.end();
+}
+
+} // namespace vz

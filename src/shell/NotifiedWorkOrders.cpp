@@ -1,0 +1,107 @@
+#include "shell/NotifiedWorkOrders.h"
+
+#include "platform/Literals.h"
+#include "session/AppData.h"
+#include "shell/DERurederar.h"
+#include "shell/Routes.h"
+#include "ui/kit/dialogs/Dialog.h"
+#include "ui/theme/IconText.h"
+#include "ui/theme/Texts.h"
+
+#include <QRegularExpression>
+
+namespace vz {
+namespace {
+
+QString messageIDIn(const QString& link)
+{
+    static const QRegularExpression workOrderLink(uR"(\Aderurederar://([0-9]+)/?\z)"_s);
+    return workOrderLink.match(link).captured(1);
+}
+
+DialogText offerOf(const QString& title)
+{
+    return {.icon = IconText::workOrders,
+            .title = Texts::get(u"air.prompt.WorkOrderNotification"_s),
+            .message = title,
+            .okLabel = Texts::get(u"air.prompt.ViewNotified"_s),
+            .cancelLabel = Texts::get(u"prompt.Close"_s)};
+}
+
+} // namespace
+
+void NotifiedWorkOrders::takeLink(const QString& link)
+{
+    const QString messageID = messageIDIn(link);
+    if (messageID.isEmpty())
+        return;
+    m_messageID = messageID;
+    if (!std::exchange(m_isLoadingMessage, true))
+        open();
+}
+
+void NotifiedWorkOrders::takeNotification(const Map<QString>& parameters)
+{
+    const QString link = parameters.value(u"l"_s);
+    if (Device::current().facts().system == DeviceFacts::System::Desktop)
+        return takeLink(link);
+
+    const QString messageID = messageIDIn(link);
+    if (messageID.isEmpty())
+        return;
+    m_messageID = messageID;
+    pushNotificationDialog().setText(offerOf(parameters.value(u"title"_s)));
+    if (!std::exchange(m_isLoadingMessage, true))
+        pushNotificationDialog().open();
+}
+
+void NotifiedWorkOrders::finish()
+{
+    if (m_dialog && m_dialog->isOpen())
+        return; // A page that has loaded beneath the dialog does not answer it.
+    m_opening.cancel();
+    m_messageID.clear();
+    m_isLoadingMessage = false;
+}
+
+void NotifiedWorkOrders::open()
+{
+    AbstractDrawer* drawer = m_application.stage().currentDrawer();
+    if (!drawer)
+        return show();
+    // Later, since the wait may end in the midst of another change of the stack.
+    const auto goOn = m_opening.bind<>([this] { show(); });
+    drawer->onceClosed({this, [goOn] { callLater(goOn); }});
+    drawer->closeDrawer();
+}
+
+void NotifiedWorkOrders::show()
+{
+    const auto user = AppData::getInstance().currentUser();
+    if (!user) {
+        finish();
+        if (!m_application.isShowing(routes::logIn))
+            m_application.popAllAndPushViews({routes::logIn()});
+        return;
+    }
+    if (!m_application.saveBeforeLeaving())
+        return finish();
+
+    const QString messageID = m_messageID;
+    if (auto* page = dynamic_cast<WorkOrderPage*>(m_application.navigator().activeView()))
+        return page->loadMessage(messageID);
+    m_application.stage().closeAllPopUps();
+    m_application.popAllAndPushViews(stackToWorkOrder(*user, m_application.isTablet(), messageID));
+}
+
+Dialog& NotifiedWorkOrders::pushNotificationDialog()
+{
+    if (!m_dialog) {
+        m_dialog = m_application.stage().create<Dialog>(u"OkCancelDialog"_s, &m_application.navigator());
+        m_dialog->setObjectName("pushNotificationDialog");
+        connect(m_dialog, &PopUp::closed, this, [this](bool view) { view ? open() : finish(); });
+    }
+    return *m_dialog;
+}
+
+} // namespace vz

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/locations/ServiceLocation.h"
+#include "model/questions/DynamicInspectionTemplate.h"
+#include "ui/navigation/Route.h"
+
+/// The screens that the shell or another feature opens, and their view data. A screen that only its own feature opens
+/// has its route in that feature.
+namespace vz::routes {
+
+inline constexpr Route<> logIn{"LogInScreen"};
+inline constexpr Route<> dashboard{"DashboardScreen"};
+
+// Service locations.
+
+/// What the locations open on.
+struct LocationsStart {
+    Ref<ServiceLocation> location = {};
+    bool viewSavedInspections = false;
+};
+
+/// The tablet's split view, and its two panes, which are screens of their own on a phone.
+inline constexpr Route<LocationsStart> serviceLocations{"ServiceLocationScreen"};
+inline constexpr Route<LocationsStart> serviceLocationList{"ServiceLocationListScreen"};
+inline constexpr Route<Ref<ServiceLocation>> serviceLocationDetail{"ServiceLocationDetailScreen"};
+
+// The current inspection of AppData.
+
+inline constexpr Route<> startInspectionFilter{"StartInspectionFilterScreen"};
+inline constexpr Route<> inspection{"InspectionScreen"};
+
+// Work orders.
+
+/// The tablet's split view, and its two panes. Each takes the id of a work order; the first two may go without.
+inline constexpr Route<QString> workOrders{"WorkOrderScreen"};
+inline constexpr Route<QString> inbox{"InboxScreen"};
+inline constexpr Route<QString> messageDetails{"MessageDetailsScreen"};
+
+enum class ReplyKind { Reply, InternalNote };
+
+inline constexpr Route<> workOrderNew{"WorkOrderNewScreen"};
+/// Both are about the current message of AppData.
+inline constexpr Route<ReplyKind> workOrderReply{"WorkOrderReplyScreen"};
+inline constexpr Route<> workOrderForward{"WorkOrderForwardScreen"};
+
+struct WorkOrderQuestions {
+    QString messageID;
+    RefList<DynamicInspectionTemplate> templates;
+};
+
+inline constexpr Route<WorkOrderQuestions> workOrderCustomQuestions{"WorkOrderCustomQuestionsScreen"};
+inline constexpr Route<RefList<DynamicInspectionTemplate>> workOrderViewOnlyCustomQuestions{
+    "WorkOrderViewOnlyCustomQuestionScreen"};
+
+// Reports.
+
+/// The report menu of the current service location.
+inline constexpr Route<> reports{"ReportScreen"};
+
+/// Whether the report is about the current inspection's current service or its current tracking item.
+enum class AsYouGoSubject { Service, TrackingItem };
+
+inline constexpr Route<AsYouGoSubject> asYouGoReport{"AsYouGoReportScreen"};
+
+} // namespace vz::routes

@@ -1,0 +1,6 @@
+import QtQuick
+import Vadezod.Ui
+
+View {
+    Splash { anchors.fill: parent }
+}
