@@ -1,0 +1,98 @@
+#include "bench/Figure.h"
+#include "model/ServerContract.h"
+#include "model/inspection/Inspection.h"
+#include "model/people/CurrentUser.h"
+#include "platform/amf/Amf.h"
+#include "platform/device/Clock.h"
+#include "platform/records/Conversions.h"
+#include "platform/storage/DurableFile.h"
+#include "platform/storage/PersistenceStore.h"
+#include "session/AppData.h"
+#include "session/Autosave.h"
+#include "store/InspectionDAO.h"
+#include "store/sql/Database.h"
+#include "support/FakeDevice.h"
+
+#include <zlib.h>
+
+namespace vz::bench {
+namespace {
+
+constexpr int serviceCount = 1000;
+constexpr int trackingItemsPerService = 5;
+
+/// Each tracking item has one committed entry, and every item the pending one that showing it creates.
+RefList<JobTemplateService> ratedServices()
+{
+    const auto rating = make<CustomRating>();
+    rating->setId(u"1"_s);
+    const RefList<JobTemplateService> services;
+    for (int number = 0; number < serviceCount; ++number) {
+        const auto service = make<JobTemplateService>();
+        service->setJobTemplateServiceID(idText(10'000 + number));
+        service->setName(u"Clean and restock room %1"_s.arg(number));
+        service->currentDetail();
+        for (int place = 0; place < trackingItemsPerService; ++place) {
+            const int itemNumber = number * trackingItemsPerService + place;
+            const auto entry = make<InspectionDetail>();
+            entry->setRating(rating);
+            entry->setNotes(place == 0 ? u"Dust on the sill of window %1"_s.arg(number) : u""_s);
+            const auto item = make<TrackingItem>();
+            item->setId(idText(50'000 + itemNumber));
+            item->setName(u"Fixture %1"_s.arg(itemNumber));
+            item->currentDetail();
+            item->details().append(entry);
+            service->trackingItems().append(item);
+        }
+        services.append(service);
+    }
+    return services;
+}
+
+Ref<Inspection> startInspection()
+{
+    const auto location = make<ServiceLocation>();
+    location->setId(u"1"_s);
+    const auto user = make<CurrentUser>();
+    user->setPersonID(u"1"_s);
+    auto inspection = InspectionDAO().createNewInspection(location, *user);
+    Database::current().sqlRunner().waitUntilIdle();
+    inspection->setServiceList(ratedServices());
+    return inspection;
+}
+
+void deflateAndWrite(const QByteArray& bytes, const QString& path)
+{
+    uLongf size = compressBound(uLong(bytes.size()));
+    QByteArray stream(qsizetype(size), Qt::Uninitialized);
+    compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+             uLong(bytes.size()));
+    if (!writeFileDurably(path, QByteArrayView(stream).first(qsizetype(size))))
+        qFatal("The baseline could not be written.");
+}
+
+const Figure autosave("autosave", 4, [] {
+    const test::FakeDevice device;
+    const SystemClock clock;
+    PersistenceStore persistence(device.dataFolder);
+    Database database;
+    AppData appData;
+    Autosave saver;
+    if (!BaseDAO().createAndUpdateDatabase())
+        qFatal("The store could not be created.");
+    appData.setCurrentInspection(startInspection());
+
+    const auto save = [&] {
+        if (!saver.saveInspectionInProgress())
+            qFatal("The inspection was not saved.");
+    };
+    save();
+    const auto saved = InspectionDAO().loadInspection(appData.currentInspection()->id());
+    if (!saved || saved->serviceList().size() != serviceCount)
+        qFatal("The inspection cannot be read back.");
+    const QByteArray bytes = amf::encode(saved, classAliases()).value();
+    return ratio(timed(save), timed([&] { deflateAndWrite(bytes, device.dataFolder + "/baseline"_L1); }), 21);
+});
+
+} // namespace
+} // namespace vz::bench

@@ -1,0 +1,99 @@
+#include "model/Constants.h"
+#include "model/people/CurrentUser.h"
+#include "platform/extensions/iOSUtils.h"
+#include "platform/storage/DurableFile.h"
+#include "support/ScriptedExtension.h"
+#include "support/app/AppFixture.h"
+
+namespace vz::test {
+namespace {
+
+using StartUp = AppFixture;
+
+TEST_F(StartUp, StopsAtAStoreThatCannotBeOpenedAndLeavesItUntouched)
+{
+    const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
+    const QByteArray damaged(8192, 'x');
+    restart([&] { ASSERT_TRUE(writeFileDurably(file, damaged)); });
+
+    EXPECT_TRUE(ui.shows(text("air.error.StoreCannotBeOpened")));
+    emit device.invoked(u"derurederar://7"_s);
+    ui.tap("closeButton");
+    EXPECT_FALSE(ui.stage().isVisible());
+    restart([&] { EXPECT_EQ(readFile(file), damaged); });
+}
+
+TEST_F(StartUp, TheStatusBarOfAnIPhoneIsDarkOnlyWhileNobodyIsSignedIn)
+{
+    restart([&] {
+        device.deviceFacts.system = DeviceFacts::System::IOS;
+        device.deviceFacts.osDescription = u"iOS 16.1"_s;
+    });
+    ScriptedExtension utilities(device, iOSUtils::extensionID);
+    const auto style = [&] { return utilities.calls.value(utilities.calls.size() - 1).section(u' ', 1); };
+    emit device.activated();
+    EXPECT_EQ(style(), u"UIStatusBarStyleDefault"_s);
+    signIn(demo::field);
+    EXPECT_EQ(style(), u"UIStatusBarStyleLightContent"_s);
+    app().confirmLogout();
+    EXPECT_EQ(style(), u"UIStatusBarStyleDefault"_s);
+}
+
+TEST_F(StartUp, TheJumpToALocationMakesItCurrent)
+{
+    signIn(demo::manager);
+    storeLocations();
+    app().goToServiceLocationDetailView(demo::elmCourt.id, true);
+    EXPECT_TRUE(app().isShowing(routes::serviceLocationDetail));
+    EXPECT_EQ(appData().currentServiceLocation()->name(), demo::elmCourt.name);
+
+    app().goToServiceLocationDetailView(u"999999"_s);
+    EXPECT_TRUE(app().isShowing(routes::dashboard));
+    EXPECT_FALSE(appData().currentServiceLocation());
+}
+
+QString namesOf(const Stack& stack)
+{
+    QStringList names;
+    for (const Destination& destination : stack)
+        names.append(destination.screen.chopped(int(strlen("Screen"))));
+    return names.join(u' ');
+}
+
+TEST(Stacks, FollowTheRolesAndTheDeviceClass)
+{
+    using namespace Constants;
+    const QString inspects = ROLE_ID_INSPECTIONS_EDIT;
+    const struct {
+        QStringList roles;
+        bool isTablet;
+        const char* home;
+        const char* toLocation;
+        const char* toWorkOrder;
+    } cases[] = {
+        {{inspects, ROLE_ID_WORKORDER_VIEW},
+         false,
+         "Dashboard",
+         "Dashboard ServiceLocationList ServiceLocationDetail",
+         "Dashboard Inbox MessageDetails"},
+        {{inspects, ROLE_ID_WORKORDER_EDIT}, true, "Dashboard", "Dashboard ServiceLocation", "Dashboard WorkOrder"},
+        {{inspects}, false, "ServiceLocationList", "ServiceLocationList ServiceLocationDetail", "MessageDetails"},
+        {{inspects}, true, "ServiceLocation", "ServiceLocation", "WorkOrder"},
+        {{ROLE_ID_WORKORDER_VIEW}, false, "Inbox", "Inbox", "Inbox MessageDetails"},
+        {{ROLE_ID_WORKORDER_VIEW}, true, "WorkOrder", "WorkOrder", "WorkOrder"},
+        {{ROLE_CLIENT_MESSAGEMODULE_VIEW}, false, "WorkOrderNew", "WorkOrderNew", "MessageDetails"},
+    };
+    for (const auto& each : cases) {
+        Map<bool> roles;
+        for (const QString& role : each.roles)
+            roles.insert(role, true);
+        const auto user = make<CurrentUser>();
+        user->setRoles(roles);
+        EXPECT_EQ(namesOf({homeViewOf(*user, each.isTablet)}), each.home);
+        EXPECT_EQ(namesOf(stackToLocation(*user, each.isTablet, nullptr)), each.toLocation);
+        EXPECT_EQ(namesOf(stackToWorkOrder(*user, each.isTablet, u"7"_s)), each.toWorkOrder);
+    }
+}
+
+} // namespace
+} // namespace vz::test
