@@ -11,7 +11,7 @@ class ServerReports : public ServerTest {
 protected:
     Value ask(const QString& operation, std::vector<Value> arguments)
     {
-        return call(Destination::download, operation, std::move(arguments)).result;
+        return call(destinations::download, operation, std::move(arguments)).result;
     }
 
     RefList<PastInspection> pastInspections(const QString& locationID, int count)

@@ -237,7 +237,7 @@ void addReportService(Router& router, World& world)
 {
     const auto service = std::make_shared<ReportService>(world);
     const auto offer = [&](const QString& name, auto method) {
-        router.addOperation(Destination::download, name, service, method);
+        router.addOperation(destinations::download, name, service, method);
     };
     offer(u"getAverageInspectionReport"_s, &ReportService::averages);
     offer(u"getAverageInspectionReportForService"_s, &ReportService::serviceAverages);
