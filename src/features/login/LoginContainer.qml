@@ -19,13 +19,13 @@ Rectangle {
 
     component Halo: Rectangle {
         height: width
-        radius: width / 2
+        width: 2 * radius
         color: Theme.inverseText
         opacity: 0.05
     }
 
-    Halo { x: -0.4 * width; y: -0.45 * width; width: 0.9 * page.width }
-    Halo { x: page.width - 0.55 * width; y: page.height - 0.5 * width; width: 0.75 * page.width }
+    Halo { x: Math.round(-0.4 * width); y: Math.round(-0.45 * width); radius: Math.round(0.45 * page.width) }
+    Halo { x: page.width - radius; y: page.height - radius; radius: Math.round(0.4 * page.width) }
 
     FormScroller {
         anchors.fill: parent
