@@ -53,7 +53,7 @@ protected:
 
     QString submit(const QString& operation, std::vector<Value> arguments)
     {
-        return ask(operation, std::move(arguments), Destination::composing).to<QString>();
+        return ask(operation, std::move(arguments), destinations::composing).to<QString>();
     }
 
     Value locationData(const Value& templateType, const Value& workOrderID)
@@ -62,7 +62,7 @@ protected:
         return ask(
             "getServiceLocationWorkOrderData",
             {demo::harborPoint.id, demo::headOffice.id, templateType, workOrderID, true, false, isNew, isNew, true},
-            Destination::composing);
+            destinations::composing);
     }
 
     /// Gives the person a device, and returns what is waiting for it.
@@ -150,7 +150,7 @@ TEST_F(Composing, APostThatIsWrongOrRefusedChangesNothing)
         {"att_fileSize_0", 5},         {"surplus", true},
     };
     for (const auto& [name, value] : faults) {
-        call(Destination::composing, "createNewWorkOrder", {with(name, value), false});
+        call(destinations::composing, "createNewWorkOrder", {with(name, value), false});
         EXPECT_EQ(server.takeRejections().size(), 1) << name;
     }
     EXPECT_EQ(submit("createNewWorkOrder", {with("password", demo::password), false}), u"error"_s);

@@ -164,7 +164,7 @@ TEST_F(Inbox, TheStaffGetARequestOnceItIsSentAndKeepItWhenTheClientFilesIt)
     const QString id = demo::unsentRequest.id;
     const auto sendWith = [&](const QString& password) {
         return call(
-            Destination::message, "sendToServiceProvider",
+            destinations::message, "sendToServiceProvider",
             {Object::create({{"userName", client.userName}, {"password", md5Hex(password)}, {"messageID", id}})});
     };
     EXPECT_NE(sendWith("wrong").fault, QString());

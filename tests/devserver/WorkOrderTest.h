@@ -19,7 +19,8 @@ protected:
         return texts;
     }
 
-    Value ask(const QString& operation, std::vector<Value> arguments, const QString& destination = Destination::message)
+    Value ask(const QString& operation, std::vector<Value> arguments,
+              const QString& destination = destinations::message)
     {
         const Outcome outcome = call(destination, operation, std::move(arguments));
         EXPECT_EQ(outcome.fault, QString()) << qPrintable(operation);
@@ -45,9 +46,9 @@ protected:
     Ref<Message> open(const demo::User& user, const QString& id)
     {
         const Outcome outcome =
-            isClient(user)
-                ? call(Destination::message, u"getMessageDOForClientV2"_s, {user.positionID(), id, false})
-                : call(Destination::message, u"getMessageDOByIDForStandaloneV2"_s, {user.positionID(), id, true, true});
+            isClient(user) ? call(destinations::message, u"getMessageDOForClientV2"_s, {user.positionID(), id, false})
+                           : call(destinations::message, u"getMessageDOByIDForStandaloneV2"_s,
+                                  {user.positionID(), id, true, true});
         return outcome.result.to<Ref<Message>>();
     }
 

@@ -124,7 +124,7 @@ void addComposingService(Router& router, World& world)
 {
     const auto service = std::make_shared<ComposingService>(world);
     const auto add = [&](const QString& name, auto method) {
-        router.addOperation(Destination::composing, name, service, method);
+        router.addOperation(destinations::composing, name, service, method);
     };
     add(u"getMaxSingleFileSize"_s, &ComposingService::maxSingleFileSize);
     add(u"getOrderedPriorities"_s, &ComposingService::priorities);

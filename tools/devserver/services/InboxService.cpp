@@ -113,7 +113,7 @@ void addInboxService(Router& router, World& world)
 {
     const auto service = std::make_shared<InboxService>(world);
     const auto add = [&](const QString& name, auto method) {
-        router.addOperation(Destination::message, name, service, method);
+        router.addOperation(destinations::message, name, service, method);
     };
     add(u"getSPInboxMessagesJustIDsForStandalone"_s, &InboxService::inboxIDs<false>);
     add(u"getClientMessagesJustIDsForStandalone"_s, &InboxService::inboxIDs<true>);

@@ -269,10 +269,10 @@ private:
 void addPostingService(Router& router, World& world)
 {
     const auto service = std::make_shared<PostingService>(world);
-    router.addOperation(Destination::composing, u"createNewWorkOrder"_s, service, &PostingService::create);
-    router.addOperation(Destination::composing, u"saveReply"_s, service, &PostingService::reply);
-    router.addOperation(Destination::composing, u"saveInternalNote"_s, service, &PostingService::note);
-    router.addOperation(Destination::composing, u"saveMessageForward"_s, service, &PostingService::forward);
+    router.addOperation(destinations::composing, u"createNewWorkOrder"_s, service, &PostingService::create);
+    router.addOperation(destinations::composing, u"saveReply"_s, service, &PostingService::reply);
+    router.addOperation(destinations::composing, u"saveInternalNote"_s, service, &PostingService::note);
+    router.addOperation(destinations::composing, u"saveMessageForward"_s, service, &PostingService::forward);
 }
 
 } // namespace vz::dev

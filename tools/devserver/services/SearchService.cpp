@@ -182,8 +182,8 @@ private:
 void addSearchService(Router& router, World& world)
 {
     const auto service = std::make_shared<SearchService>(world);
-    router.addOperation(Destination::message, u"getAdvancedInboxSearchDropdowns"_s, service, &SearchService::choices);
-    router.addOperation(Destination::message, u"advancedInboxSearch"_s, service, &SearchService::search);
+    router.addOperation(destinations::message, u"getAdvancedInboxSearchDropdowns"_s, service, &SearchService::choices);
+    router.addOperation(destinations::message, u"advancedInboxSearch"_s, service, &SearchService::search);
 }
 
 } // namespace vz::dev

@@ -146,7 +146,7 @@ void addWorkOrderService(Router& router, World& world)
 {
     const auto service = std::make_shared<WorkOrderService>(world);
     const auto add = [&](const QString& name, auto method) {
-        router.addOperation(Destination::message, name, service, method);
+        router.addOperation(destinations::message, name, service, method);
     };
     add(u"fileCloseMessage"_s, &WorkOrderService::file);
     add(u"reopenMessage"_s, &WorkOrderService::reopen);
