@@ -17,8 +17,8 @@ struct AppSurroundings {
 /// The fixture of flow tests: the application on a phone, at its first start. See RunningApp for what it can do.
 class AppFixture : public testing::Test, protected AppSurroundings, protected RunningApp {
 protected:
-    explicit AppFixture(FormFactor formFactor = FormFactor::Phone, dev::World world = dev::demoWorld())
-        : RunningApp(device, clock, formFactor, std::move(world))
+    explicit AppFixture(FormFactor formFactor = FormFactor::Phone, DataSet dataSet = dev::demoWorld)
+        : RunningApp(device, clock, formFactor, dataSet)
     {}
 
     static AppData& appData() { return AppData::getInstance(); }

@@ -9,8 +9,8 @@
 
 namespace vz::test {
 
-RunningApp::RunningApp(FakeDevice& device, ManualClock& clock, FormFactor formFactor, dev::World world)
-    : server(std::move(world)), ui(clock), m_device(device)
+RunningApp::RunningApp(FakeDevice& device, ManualClock& clock, FormFactor formFactor, DataSet dataSet)
+    : server(dataSet(demo::password)), ui(clock), m_device(device)
 {
     equip(device, formFactor);
     start();

@@ -11,10 +11,13 @@ namespace vz::test {
 
 namespace demo = dev::demo;
 
+/// `dev::demoWorld` or `dev::largeWorld`. It is built late, since its dates go by the clock.
+using DataSet = dev::World (*)(const QString& password);
+
 /// The whole application, started on a device, with a development server of its own and a driver for its window.
 class RunningApp {
 public:
-    RunningApp(FakeDevice& device, ManualClock& clock, FormFactor formFactor, dev::World world = dev::demoWorld());
+    RunningApp(FakeDevice& device, ManualClock& clock, FormFactor formFactor, DataSet dataSet = dev::demoWorld);
 
     /// Through the login screen. Returns on the home view, whose own calls may still be under way.
     void signIn(const demo::User& user);
