@@ -6,6 +6,8 @@
 #include "platform/desktop/QuitSignals.h"
 #include "platform/device/Clock.h"
 #include "platform/storage/SystemKeychain.h"
+#include "shell/camera/Camera.h"
+#include "shell/pictures/FilePicker.h"
 
 #include <QGuiApplication>
 
@@ -28,6 +30,8 @@ int run(const LaunchOptions& options)
 
     SystemClock clock;
     DesktopDevice device(options);
+    const auto camera = Camera::create(options.cameraPath);
+    FileDialogPicker filePicker(options.cameraPath);
     Application application(systemKeychain(options.dataFolder));
 
     app().showSplash({&device, [&] {

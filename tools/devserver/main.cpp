@@ -1,6 +1,8 @@
 #include "devserver/DevServer.h"
 #include "devserver/Recorder.h"
+#include "devserver/data/CameraPictures.h"
 #include "devserver/data/DataSets.h"
+#include "platform/Settings.h"
 #include "platform/device/Clock.h"
 
 #include <QCommandLineParser>
@@ -23,6 +25,7 @@ struct Options {
     DataSet dataSet = nullptr;
     QString password;
     QString recordFolder;
+    QString pictureFolder;
 };
 
 [[noreturn]] void fail(const QString& reason)
@@ -37,10 +40,12 @@ Options readOptions(const QCoreApplication& application)
     const QCommandLineOption dataSet(u"dataset"_s, u"demo (the default) or large."_s, u"NAME"_s, u"demo"_s);
     const QCommandLineOption password(u"password"_s, u"The password of all accounts."_s, u"TEXT"_s, demo::password);
     const QCommandLineOption record(u"record"_s, u"Writes each request and uploaded file there."_s, u"DIR"_s);
+    const QCommandLineOption pictures(u"write-pictures"_s, u"Writes photos and the demo codes there, and ends."_s,
+                                      u"DIR"_s);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Stands in for the Vadezod server during development."_s);
     parser.addHelpOption();
-    parser.addOptions({port, dataSet, password, record});
+    parser.addOptions({port, dataSet, password, record, pictures});
     parser.process(application);
 
     bool isPort = false;
@@ -49,6 +54,7 @@ Options readOptions(const QCoreApplication& application)
         .dataSet = dataSets.value(parser.value(dataSet)),
         .password = parser.value(password),
         .recordFolder = parser.value(record),
+        .pictureFolder = parser.value(pictures),
     };
     if (!isPort)
         fail(u"--port takes a number from 0 to 65535."_s);
@@ -84,6 +90,12 @@ int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
     const Options options = readOptions(application);
+    if (!options.pictureFolder.isEmpty()) {
+        if (!demo::writeCameraPictures(options.pictureFolder, Settings::builtIn().webDomain))
+            fail(u"Cannot write pictures to %1."_s.arg(options.pictureFolder));
+        return EXIT_SUCCESS;
+    }
+
     SystemClock clock;
     DevServer server(options.dataSet(options.password));
 

@@ -11,6 +11,8 @@ QtObject {
 
     readonly property color background: "#F2F5F8"
     readonly property color surface: "#FFFFFF"
+    // Behind photos and the camera's picture.
+    readonly property color darkroom: "#10161C"
     readonly property color divider: "#E1E6EB"
     readonly property color border: "#C3CCD5"
     readonly property color menuSeparator: "#CECED0"

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "shell/Routes.h"
+#include "support/app/ScriptedMedia.h"
 #include "support/server/RunningServer.h"
 #include "support/ui/TestWindow.h"
 
@@ -15,7 +16,7 @@ namespace demo = dev::demo;
 using DataSet = dev::World (*)(const QString& password);
 
 /// The whole application, started on a device, with a development server of its own and a driver for its window.
-class RunningApp {
+class RunningApp : public ScriptedMedia {
 public:
     RunningApp(FakeDevice& device, ManualClock& clock, FormFactor formFactor, DataSet dataSet = dev::demoWorld);
 

@@ -1,6 +1,5 @@
 #include "devserver/world/Paintings.h"
 
-#include "devserver/world/Dice.h"
 #include "platform/Literals.h"
 
 #include <QBuffer>
@@ -27,31 +26,6 @@ void paintTiles(QPainter& painter, const QRect& floor)
         painter.drawLine(middle + offset / 2, floor.top(), middle + offset * 3 / 2, floor.bottom());
     for (int y = floor.top(), depth = 24; y < floor.bottom(); y += depth, depth += 16)
         painter.drawLine(floor.left(), y, floor.right(), y);
-}
-
-/// A stain on a tiled floor, below a wall with a door.
-QByteArray paintPhotograph(Dice dice)
-{
-    QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv(dice.between(0, 359), 35, 225));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    const QRect floor(0, 200, 640, 280);
-    painter.fillRect(floor, QColor::fromHsv(dice.between(20, 45), dice.between(15, 60), 195));
-    painter.fillRect(0, floor.top() - 14, floor.width(), 14, QColor(90, 90, 96));
-    painter.fillRect(dice.between(40, 460), 0, 140, floor.top(), QColor::fromHsv(dice.between(15, 35), 130, 140));
-    paintTiles(painter, floor);
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(80, 55, 25, 45));
-    const QPoint centre{dice.between(180, 460), dice.between(300, 390)};
-    for (int blot = 0; blot < 9; ++blot) {
-        const int radius = dice.between(15, 60);
-        painter.drawEllipse(centre + QPoint{dice.between(-60, 60), dice.between(-20, 20)}, radius, radius / 2);
-    }
-    painter.end();
-    return jpegOf(image);
 }
 
 /// Two words of loops, each with a tall first letter.
@@ -81,6 +55,30 @@ QByteArray paintSignature(Dice dice)
 }
 
 } // namespace
+
+QByteArray paintPhotograph(Dice dice)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(dice.between(0, 359), 35, 225));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QRect floor(0, 200, 640, 280);
+    painter.fillRect(floor, QColor::fromHsv(dice.between(20, 45), dice.between(15, 60), 195));
+    painter.fillRect(0, floor.top() - 14, floor.width(), 14, QColor(90, 90, 96));
+    painter.fillRect(dice.between(40, 460), 0, 140, floor.top(), QColor::fromHsv(dice.between(15, 35), 130, 140));
+    paintTiles(painter, floor);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(80, 55, 25, 45));
+    const QPoint centre{dice.between(180, 460), dice.between(300, 390)};
+    for (int blot = 0; blot < 9; ++blot) {
+        const int radius = dice.between(15, 60);
+        painter.drawEllipse(centre + QPoint{dice.between(-60, 60), dice.between(-20, 20)}, radius, radius / 2);
+    }
+    painter.end();
+    return jpegOf(image);
+}
 
 QByteArray fileOf(const UploadedInspection& inspection, int fileID)
 {

@@ -1,0 +1,68 @@
+#include "shell/pictures/CameraImageView.h"
+
+#include "model/inspection/Inspection.h"
+#include "model/templates/InspectionDetail.h"
+#include "session/AppData.h"
+#include "store/InspectionDAO.h"
+#include "store/pictures/PictureUtils.h"
+#include "ui/kit/menus/Menu.h"
+#include "ui/theme/Texts.h"
+
+namespace vz {
+
+QString CameraImageView::url() const
+{
+    return m_data.detail ? m_data.detail->imageURL() : QString();
+}
+
+void CameraImageView::openMenu(QQuickItem* menuButton)
+{
+    const auto selectPhoto = [this] { FileSelectionUtil::browseCameraRoll(this, answer()); };
+    const auto takePhoto = [this] { FileSelectionUtil::takePicture(this, answer()); };
+    showMenu(menuButton, {{Texts::get(u"air.prompt.SelectPhoto"_s), {this, selectPhoto}},
+                          {Texts::get(u"air.prompt.TakePhoto"_s), {this, takePhoto}},
+                          {.label = Texts::get(u"flex.prompt.Delete"_s),
+                           .clickFunction = {this, &CameraImageView::deletePicture},
+                           .warns = true}});
+}
+
+void CameraImageView::goBack()
+{
+    m_data.serviceUpdateMethod();
+    pop();
+}
+
+void CameraImageView::initialize()
+{
+    m_data = viewData(routes::cameraImage);
+    m_inspection = AppData::getInstance().currentInspection();
+    emit urlChanged();
+}
+
+FileSelectionUtil::Answer CameraImageView::answer()
+{
+    return m_requests.bind<const FileSelectionEvent&>([this](const FileSelectionEvent& event) {
+        if (event.isComplete())
+            replacePicture(event.url);
+        else if (event.type == FileSelectionEvent::SELECTION_CANCELLED && !m_showsPicture)
+            goBack();
+    });
+}
+
+void CameraImageView::replacePicture(const QString& newUrl)
+{
+    PictureUtils::deletePictureFromDisk(url());
+    m_data.detail->setImageURL(newUrl);
+    if (m_inspection)
+        InspectionDAO().saveInspectionPicture(*m_inspection, newUrl);
+    emit urlChanged();
+}
+
+void CameraImageView::deletePicture()
+{
+    PictureUtils::deletePictureFromDisk(url());
+    m_data.detail->setImageURL(u""_s);
+    goBack();
+}
+
+} // namespace vz

@@ -1,0 +1,244 @@
+#include "model/inspection/Inspection.h"
+#include "model/templates/InspectionDetail.h"
+#include "shell/pictures/CameraImageView.h"
+#include "shell/pictures/PicturePipeline.h"
+#include "store/BaseDAO.h"
+#include "store/pictures/PictureUtils.h"
+#include "support/Faults.h"
+#include "support/ScriptedExtension.h"
+#include "support/app/AppFixture.h"
+
+#include <QDir>
+
+namespace vz::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Status = Permission::Status;
+using namespace FileSelectionUtil;
+
+class FileSelection : public AppFixture {
+protected:
+    explicit FileSelection(FormFactor formFactor = FormFactor::Phone) : AppFixture(formFactor) {}
+
+    /// Notes "cancelled", "failed", "picture" for a stored one, or the URL of any other file.
+    Answer note()
+    {
+        return {&device, [this](const FileSelectionEvent& event) {
+                    last = event;
+                    if (event.isComplete())
+                        answers << (PictureUtils::isPictureInImagesDirectory(event.url) ? u"picture"_s : event.url);
+                    else
+                        answers << (event.type == FileSelectionEvent::SELECTION_FAILED ? u"failed"_s : u"cancelled"_s);
+                }};
+    }
+
+    void ask(void (*request)(QQuickItem*, Answer))
+    {
+        request(app().navigator().activeView(), note());
+        ui.settle();
+    }
+
+    QStringList storedFiles() const { return QDir(device.dataFolder + "/images"_L1).entryList(QDir::Files); }
+
+    QStringList answers;
+    FileSelectionEvent last{};
+};
+
+TEST_F(FileSelection, APhotoIsStoredSmallAndOutlivesACleanUpWhileItsAnswerIsKept)
+{
+    QImage large(2800, 2100, QImage::Format_RGB32);
+    large.fill(Qt::darkGreen);
+    cameraSeesFile(u"view.jpg"_s, PicturePipeline::encodeJpeg(large, 90));
+    ask(takePicture);
+    ui.tap("shutterButton");
+    PictureUtils::deleteUnusedPictures({});
+    waitForWrites();
+
+    EXPECT_THAT(answers, ElementsAre(u"picture"_s));
+    EXPECT_TRUE(last.url.startsWith("app-storage:/images/IMG"_L1));
+    EXPECT_EQ(QImage(last.localFile, "jpeg").size(), QSize(700, 525));
+    EXPECT_FALSE(camera.isRunning);
+    EXPECT_THAT(ui.stage().openPopUps(), IsEmpty());
+}
+
+TEST_F(FileSelection, EveryWayToEndWithoutAPictureIsAnswered)
+{
+    ask(takePicture);
+    EXPECT_TRUE(ui.shows("cameraFailure"));
+    ui.tap("cancelButton");
+    cameraSeesPhoto();
+    ask(takePicture);
+    ui.back();
+    ask(browseCameraRoll);
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre(u"failed"_s, u"cancelled"_s, u"cancelled"_s));
+
+    userPicks({fileWith(u"damaged.jpg"_s, "no picture"), u"/no/such.png"_s, photoFile()});
+    ask(browseCameraRoll);
+    ask(browseCameraRoll);
+    {
+        waitForWrites();
+        const FullDisk fullDisk;
+        ask(browseCameraRoll);
+    }
+    EXPECT_THAT(answers, ElementsAre(u"failed"_s, u"failed"_s, u"failed"_s));
+    EXPECT_THAT(storedFiles(), IsEmpty());
+    EXPECT_THAT(ui.stage().openPopUps(), IsEmpty());
+}
+
+TEST_F(FileSelection, ARefusedPermissionFailsOnceItHasBeenExplained)
+{
+    userPicks({photoFile()});
+    picker.permission = Status::NotDetermined;
+    const auto answerWith = [this](Status status) {
+        ask(browseCameraRoll);
+        picker.answerRequest(status);
+        ui.settle();
+    };
+
+    answerWith(Status::Denied);
+    EXPECT_TRUE(ui.shows(text("air.error.CameraPermissionsRequired")));
+    EXPECT_THAT(answers, IsEmpty());
+    ui.tap("okButton");
+    answerWith(Status::Unknown);
+    answerWith(Status::Authorized);
+
+    EXPECT_THAT(answers, ElementsAre(u"failed"_s, u"failed"_s, u"picture"_s));
+}
+
+TEST_F(FileSelection, ThePlainDialogLeavesAFileAsItIs)
+{
+    const QString file = photoFile(u"50% #1.jpg"_s);
+    userPicks({file});
+    ask(selectFile);
+
+    EXPECT_EQ(QUrl(last.url).toLocalFile(), file);
+    EXPECT_THAT(storedFiles(), IsEmpty());
+}
+
+TEST_F(FileSelection, TheDesktopsDialogIsClosedByTheBackKey)
+{
+    FileDialogPicker dialog(QFileInfo(photoFile()).path());
+    ask(browseCameraRoll);
+    ui.waitFor("photo.jpg");
+    ui.back();
+    EXPECT_THAT(answers, ElementsAre(u"cancelled"_s));
+
+    ask(browseCameraRoll);
+    ui.waitFor("photo.jpg");
+    ui.tap("photo.jpg");
+    ui.tap("Open");
+    EXPECT_THAT(answers, ElementsAre(u"cancelled"_s, u"picture"_s));
+}
+
+TEST_F(FileSelection, AndroidsChooserGivesOtherFilesAtOnceAndPicturesOnceStored)
+{
+    device.deviceFacts.system = DeviceFacts::System::Android;
+    ScriptedExtension chooser(device, u"com.didovaz.FileChooser"_s);
+    chooser.answers[u"getSelectedFiles"_s] =
+        QStringList{u"/a.pdf"_s, photoFile(u"b.JPG"_s), photoFile(u"png"_s), u"/c.jpg/notes"_s};
+    ask(selectFile);
+    ask(selectFile);
+    chooser.send(u"OK"_s);
+    chooser.send(u"CANCEL"_s);
+    ui.settle();
+
+    EXPECT_EQ(chooser.calls.first(), u"browse #FF007DC3 #FFFFFFFF"_s);
+    EXPECT_THAT(answers, ElementsAre(u"/a.pdf"_s, u"/c.jpg/notes"_s, u"picture"_s, u"picture"_s));
+}
+
+TEST_F(FileSelection, TheDropboxChooserAnswersByStatusOrByLink)
+{
+    device.deviceFacts.system = DeviceFacts::System::IOS;
+    ScriptedExtension chooser(device, u"com.didovaz.DropboxChooser"_s);
+    const auto choose = [this] {
+        selectDropboxFile({&device, [this](const Ref<DropboxFileInfo>& file) { answers << file->name(); }}, note());
+    };
+
+    choose();
+    chooser.send(u"DBX_ERROR"_s);
+    choose();
+    parseIOSDropboxData(u"db-key://1/chooser?files=null"_s);
+    parseIOSDropboxData(uR"(db-key://1/chooser?files=[{"name":"plan.pdf"}])"_s);
+
+    EXPECT_THAT(answers, ElementsAre(u"failed"_s, u"plan.pdf"_s));
+}
+
+class PictureScreen : public FileSelection {
+protected:
+    explicit PictureScreen(FormFactor formFactor = FormFactor::Phone) : FileSelection(formFactor)
+    {
+        signIn(demo::field);
+        startInspection(demo::birchStreet);
+        detail->setImageURL(
+            PictureUtils::savePictureToDisk(PicturePipeline::bytesOf(photoFile()), PictureUtils::picturePrefix));
+        open(routes::cameraImage({detail, {&device, [this] { ++updates; }}}));
+    }
+
+    void choose(const char* key)
+    {
+        ui.tap("menuButton");
+        ui.tap(text(key));
+    }
+
+    void expectAReplacementToBeKept()
+    {
+        const QString former = detail->imageURL();
+        cameraSeesPhoto();
+        choose("air.prompt.TakePhoto");
+        ui.tap("shutterButton");
+        BaseDAO().cleanUpDB();
+        waitForWrites();
+
+        EXPECT_NE(detail->imageURL(), former);
+        EXPECT_THAT(storedFiles(), ElementsAre(PictureUtils::fileNameOf(detail->imageURL())));
+        EXPECT_EQ(ui.find("picture").property("path"), detail->imageURL());
+        ui.back();
+        EXPECT_EQ(updates, 1);
+    }
+
+    Ref<InspectionDetail> detail = make<InspectionDetail>();
+    int updates = 0;
+};
+
+class TabletPictureScreen : public PictureScreen {
+protected:
+    TabletPictureScreen() : PictureScreen(FormFactor::Tablet) {}
+};
+
+TEST_F(PictureScreen, AReplacementOutlivesTheNextCleanUp)
+{
+    expectAReplacementToBeKept();
+}
+
+TEST_F(TabletPictureScreen, AReplacementOutlivesTheNextCleanUp)
+{
+    expectAReplacementToBeKept();
+}
+
+TEST_F(PictureScreen, DeletingThePictureLeavesTheScreen)
+{
+    choose("flex.prompt.Delete");
+
+    EXPECT_EQ(detail->imageURL(), u""_s);
+    EXPECT_THAT(storedFiles(), IsEmpty());
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(app().isShowing(routes::cameraImage));
+}
+
+TEST_F(PictureScreen, CancellingLeavesOnlyWhenThereIsNothingToShow)
+{
+    choose("air.prompt.SelectPhoto");
+    EXPECT_TRUE(app().isShowing(routes::cameraImage));
+    ui.back();
+
+    detail->setImageURL(photoFile()); // A picture, but no stored path.
+    open(routes::cameraImage({detail}));
+    EXPECT_TRUE(ui.shows("missingPicture"));
+    choose("air.prompt.SelectPhoto");
+    EXPECT_FALSE(app().isShowing(routes::cameraImage));
+}
+
+} // namespace
+} // namespace vz::test
