@@ -50,6 +50,7 @@ QtObject {
     readonly property color tabBarRule: "#797D80"
     readonly property color tabSeparator: "#BDBEC0"
     readonly property color spinnerBand: "#929291"
+    readonly property color errorStrip: "#F2F2F3"
 
     readonly property string fontFamily: "Montserrat"
     readonly property string iconFontFamily: "iconfont"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/questions/DynamicInspectionTemplate.h"
+
+#include <optional>
+
+namespace vz {
+
+/// What the options of a text or numeric question ask of its answer. A limit that makes no sense is left out.
+class AnswerRules {
+public:
+    AnswerRules() = default;
+    explicit AnswerRules(const DynamicQuestion& question);
+
+    bool isSingleLine() const { return m_singleLine; }
+    bool isWholeNumber() const { return m_wholeNumber; }
+    /// Zero for none.
+    int maximumLength() const { return m_maximumLength; }
+
+    /// The limits in words.
+    QString subPrompt() const;
+    /// Why `text` is refused; empty if it is not. An empty text always passes.
+    QString faultOf(const QString& text) const;
+
+private:
+    QString lengthFaultOf(const QString& text) const;
+    QString numberFaultOf(const QString& text) const;
+
+    std::optional<double> m_lowerBound;
+    std::optional<double> m_upperBound;
+    int m_minimumLength = 0;
+    int m_maximumLength = 0;
+    bool m_numeric = false;
+    bool m_singleLine = false;
+    bool m_wholeNumber = false;
+};
+
+/// Whether every required question has an answer and no typed answer has been refused.
+bool areAnswersAcceptable(const RefList<DynamicInspectionTemplate>& templates);
+
+} // namespace vz

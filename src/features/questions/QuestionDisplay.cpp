@@ -1,0 +1,100 @@
+#include "features/questions/QuestionDisplay.h"
+
+#include <algorithm>
+
+namespace vz {
+
+void QuestionDisplay::setQuestion(const QVariant& question)
+{
+    m_question = question.value<Ref<DynamicQuestion>>();
+    if (m_question->answer().isNull())
+        m_question->setAnswer(u""_s);
+    m_rules = AnswerRules(*m_question);
+    m_typedText = m_question->answer();
+    m_changes = m_question->observe([this](const FieldChange&) { emit answerChanged(); });
+    emit questionChanged();
+    emit answerChanged();
+}
+
+QuestionDisplay::Control QuestionDisplay::control() const
+{
+    switch (m_question->type()) {
+    case DynamicQuestion::QUESTION_TYPE_TEXT:
+        return m_rules.isSingleLine() ? Control::TextInput : Control::TextArea;
+    case DynamicQuestion::QUESTION_TYPE_RADIO:
+        return Control::RadioButtons;
+    case DynamicQuestion::QUESTION_TYPE_CHECKBOX:
+        return Control::CheckBoxes;
+    case DynamicQuestion::QUESTION_TYPE_DROPDOWN:
+    case DynamicQuestion::QUESTION_TYPE_SELECTION:
+        return Control::SelectionList;
+    case DynamicQuestion::QUESTION_TYPE_NUMERIC:
+        return Control::NumberInput;
+    default:
+        return Control::None;
+    }
+}
+
+QString QuestionDisplay::prompt() const
+{
+    return m_question->required() ? m_question->prompt() + " *"_L1 : m_question->prompt();
+}
+
+QStringList QuestionDisplay::choices() const
+{
+    QStringList prompts;
+    for (const auto& choice : m_question->possibleAnswers())
+        prompts.append(choice->prompt());
+    return prompts;
+}
+
+QList<int> QuestionDisplay::chosen() const
+{
+    const QStringList ids = m_question->answer().split(u',', Qt::SkipEmptyParts);
+    const RefList<DynamicPossibleAnswer> choices = m_question->possibleAnswers();
+    QList<int> indexes;
+    for (int index = 0; index < choices.size(); ++index) {
+        if (ids.contains(choices.at(index)->id()))
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+void QuestionDisplay::type(const QString& text)
+{
+    m_typedText = text;
+    const bool passes = m_rules.faultOf(text).isEmpty();
+    m_question->setIsValid(passes);
+    m_question->setAnswer(passes && !text.isEmpty() ? text : u""_s);
+}
+
+void QuestionDisplay::commitText()
+{
+    type(m_typedText);
+    m_errorMessage = m_rules.faultOf(m_typedText);
+    emit errorMessageChanged();
+}
+
+void QuestionDisplay::choose(int index)
+{
+    writeChoices(index < 0 ? QList<int>() : QList<int>{index});
+}
+
+void QuestionDisplay::tick(int index, bool ticked)
+{
+    QList<int> indexes = chosen();
+    indexes.removeAll(index);
+    if (ticked)
+        indexes.insert(std::ranges::lower_bound(indexes, index), index);
+    writeChoices(indexes);
+}
+
+void QuestionDisplay::writeChoices(const QList<int>& indexes)
+{
+    QStringList ids;
+    for (const int index : indexes)
+        ids.append(m_question->possibleAnswers().at(index)->id());
+    m_question->setAnswer(ids.isEmpty() ? u""_s : ids.join(u','));
+}
+
+} // namespace vz
