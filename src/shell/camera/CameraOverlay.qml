@@ -73,7 +73,7 @@ CameraOverlayBase {
 
         Label {
             visible: overlay.scanning && !overlay.failed
-            text: overlay.awaitsScene ? Texts.get("air.camera.ChooseScene") : Texts.get("camera.ScanHint")
+            text: overlay.awaitsScene ? Texts.get("air.camera.ChooseScene") : Texts.get("air.camera.ScanHint")
             color: Theme.inverseText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

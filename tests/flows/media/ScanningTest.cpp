@@ -105,7 +105,7 @@ TEST_F(Scanning, TheFirstCodeThatTheCameraSeesEndsTheScan)
 {
     cameraSeesPhoto();
     scan();
-    EXPECT_TRUE(ui.shows("cameraOverlay"));
+    EXPECT_TRUE(ui.shows(text("air.camera.ScanHint")));
     cameraSeesDemoCode(u"lobby-qr"_s);
     ui.settle();
     EXPECT_FALSE(camera.isRunning || ui.shows("cameraOverlay"));
