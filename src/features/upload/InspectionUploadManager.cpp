@@ -4,6 +4,7 @@
 #include "features/upload/UploadRun.h"
 #include "model/Constants.h"
 #include "platform/device/Clock.h"
+#include "session/AppData.h"
 #include "store/InspectionDAO.h"
 
 namespace vz {
@@ -31,6 +32,8 @@ void InspectionUploadManager::uploadFinishedInspection(Ref<Inspection> inspectio
 void InspectionUploadManager::uploadFinishedInspections()
 {
     if (isUploading())
+        return;
+    if (!AppData::getInstance().currentUser())
         return;
     if (UploadRun::current())
         return report(otherUploadsInProgress);

@@ -1,9 +1,11 @@
 #include "features/upload/UploadRun.h"
 
 #include "features/upload/UnratedChoice.h"
+#include "features/upload/UploadMessages.h"
 #include "model/people/CurrentUser.h"
 #include "platform/records/DeepCopy.h"
 #include "session/AppData.h"
+#include "shell/DERurederar.h"
 #include "store/InspectionDAO.h"
 #include "store/sql/Database.h"
 
@@ -94,7 +96,7 @@ void UploadRun::takeAnswer(const UploadAnswer& answer)
     case UploadAnswer::Verdict::Failed:
         return endQueued(uploadFailed, failureUploadingFinishedUnfinished);
     case UploadAnswer::Verdict::InvalidUser:
-        return endQueued(invalidUser, invalidUser);
+        return endWithLogout();
     case UploadAnswer::Verdict::Refused:
         return endRefused();
     case UploadAnswer::Verdict::Accepted:
@@ -160,6 +162,12 @@ void UploadRun::sendNextQueued()
     }
     dao.cleanUpDB();
     end(m_queueOutcome);
+}
+
+void UploadRun::endWithLogout()
+{
+    endQueued(invalidUser, invalidUser);
+    app().confirmLogout(messageFor(invalidUser));
 }
 
 void UploadRun::endRefused()

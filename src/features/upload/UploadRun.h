@@ -45,6 +45,7 @@ private:
     void removeUploaded();
     void sendNextQueued();
 
+    void endWithLogout();
     void endRefused();
     void endUnsaved();
     void endQueued(UploadProgress whenNew, UploadProgress whenOld);

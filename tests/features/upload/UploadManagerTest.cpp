@@ -132,7 +132,6 @@ TEST_F(UploadManagerTest, AnAnswerWithoutAValidIdLeavesItQueuedForAnotherTry)
         {u"<SUCCESS><inspectionID>0</inspectionID></SUCCESS>"_s, invalidID},
         {u"<SUCCESS/>"_s, invalidID},
         {u""_s, invalidID},
-        {u"<xml_error/>"_s, invalidUser},
         {u"<FAILURE><inspectionID>5</inspectionID></FAILURE>"_s, userPermissionsChanged},
     };
     const auto inspection = queueInspection(1);

@@ -1,0 +1,161 @@
+#include "devserver/Paths.h"
+#include "features/upload/UploadRun.h"
+#include "features/upload/UploadSteps.h"
+#include "model/inspection/Inspection.h"
+#include "store/InspectionDAO.h"
+#include "support/Faults.h"
+#include "support/app/AppFixture.h"
+
+namespace vz::test {
+namespace {
+
+using dev::Mishap;
+using enum UploadSteps::State;
+using testing::ElementsAre;
+
+class UploadScreenTest : public AppFixture {
+protected:
+    UploadScreenTest() { signIn(demo::field); }
+
+    void finishInspectionAt(const demo::Named& location)
+    {
+        inspection = startInspection(location);
+        inspection->setClientSignaturePaths(u"200 100 M 20 80 L 70 30 "_s);
+        open(routes::inspectionUpload());
+    }
+
+    void waitForTheRunToEnd()
+    {
+        ui.waitUntil([] { return !UploadRun::current(); });
+        waitForWrites();
+    }
+
+    QList<UploadSteps::State> steps()
+    {
+        QList<UploadSteps::State> states;
+        for (const char* row : {"recordRow", "picturesRow", "queueRow"})
+            states.append(UploadSteps::State(ui.find(row).property("status").toInt()));
+        return states;
+    }
+
+    static int queuedCount() { return InspectionDAO().loadFinishedInspectionList(demo::field.personID).size(); }
+
+    Ref<Inspection> inspection;
+};
+
+TEST_F(UploadScreenTest, AsksBothQuestionsThenShowsAStepASecondHoweverFastTheServerIs)
+{
+    finishInspectionAt(demo::harborPoint);
+    EXPECT_TRUE(ui.shows("unratedSSAPanel"));
+    ui.tap("defaultRatingButton");
+    EXPECT_TRUE(ui.shows("unratedServicesPanel"));
+    ui.tap("notApplicableButton");
+    waitForTheRunToEnd();
+
+    EXPECT_THAT(steps(), ElementsAre(Running, Waiting, Waiting));
+    ui.advance(1s);
+    EXPECT_THAT(steps(), ElementsAre(Done, Running, Waiting));
+    ui.back();
+    EXPECT_FALSE(ui.shows("backButton"));
+    ui.advance(2s);
+    EXPECT_THAT(steps(), ElementsAre(Done, Done, Done));
+
+    const auto& fields = server.world().inspections.first().fields;
+    EXPECT_EQ(fields[u"unratedSSA"_s], "Default");
+    EXPECT_EQ(fields[u"unrated"_s], "NA");
+    ui.tap("locationButton");
+    EXPECT_TRUE(app().isShowing(routes::serviceLocationDetail));
+}
+
+TEST_F(UploadScreenTest, TheBackButtonWithdrawsTheChoices)
+{
+    finishInspectionAt(demo::harborPoint);
+    ui.tap("defaultRatingButton");
+
+    ui.tap("backButton");
+
+    EXPECT_FALSE(app().isShowing(routes::inspectionUpload));
+    EXPECT_EQ(inspection->allUnratedSSAServicesRating(), 0);
+}
+
+TEST_F(UploadScreenTest, AFailureShowsAtOnceOnItsOwnStep)
+{
+    server.arrange(dev::paths::inspectionSignature, {.kind = Mishap::HttpError});
+    finishInspectionAt(demo::birchStreet);
+    ui.tap("partialButton");
+
+    ui.waitFor("errorLabel");
+    ui.advance(5s);
+
+    EXPECT_EQ(ui.textOf("errorLabel"), text("air.prompt.PictureUploadFailed"));
+    EXPECT_THAT(steps(), ElementsAre(Done, Failed, Waiting));
+    ui.tap("completionHomeButton");
+    EXPECT_EQ(queuedCount(), 1);
+}
+
+TEST_F(UploadScreenTest, GoingHomeNeitherStopsTheUploadNorTakesItOffTheQueue)
+{
+    server.arrange(dev::paths::inspectionRecord, {.kind = Mishap::Hold});
+    finishInspectionAt(demo::birchStreet);
+    ui.tap("partialButton");
+    ASSERT_TRUE(server.waitForHeld());
+
+    ui.tap("homeButton");
+    EXPECT_EQ(queuedCount(), 1);
+    server.release();
+    waitForTheRunToEnd();
+
+    EXPECT_TRUE(server.world().inspections.first().isComplete());
+    EXPECT_EQ(queuedCount(), 0);
+    EXPECT_TRUE(InspectionDAO().loadUnfinishedInspectionList(demo::field.personID).isEmpty());
+}
+
+TEST_F(UploadScreenTest, AfterARefusalBothChoicesLeadOn)
+{
+    for (const bool keeps : {true, false}) {
+        server.arrange(dev::paths::inspectionRecord, {.kind = Mishap::Substitute, .result = u"<FAILURE/>"_s});
+        ui.advance(1s);
+        finishInspectionAt(demo::birchStreet);
+        ui.tap("partialButton");
+        ui.waitFor("saveLocallyButton");
+
+        ui.tap(keeps ? "saveLocallyButton" : "discardButton");
+        if (!keeps)
+            ui.tap("okButton");
+
+        waitForWrites();
+        EXPECT_TRUE(app().isShowing(routes::serviceLocationDetail));
+        EXPECT_FALSE(appData().currentInspection());
+        EXPECT_EQ(queuedCount(), 1);
+    }
+}
+
+TEST_F(UploadScreenTest, OnAFullDiskTheUserIsToldAndReturnsToTheInspection)
+{
+    finishInspectionAt(demo::birchStreet);
+    waitForWrites();
+    {
+        const FullDisk disk;
+        ui.tap("partialButton");
+    }
+
+    EXPECT_EQ(ui.textOf("errorLabel"), text("air.error.InspectionNotStoredForUpload"));
+    ui.tap("returnButton");
+    EXPECT_EQ(appData().currentInspection(), inspection);
+    EXPECT_FALSE(inspection->partial());
+}
+
+TEST_F(UploadScreenTest, ARejectedUserIsLoggedOutAndTheInspectionWaits)
+{
+    server.world().account(u"field")->credential = u"changed"_s;
+    finishInspectionAt(demo::birchStreet);
+
+    ui.tap("partialButton");
+
+    waitForScreen(routes::logIn);
+    EXPECT_EQ(ui.textOf("loginErrorLabel"), text("air.error.UserInformationChanged"));
+    EXPECT_EQ(queuedCount(), 1);
+}
+
+} // namespace
+} // namespace vz::test
