@@ -28,6 +28,7 @@ inline constexpr Route<Ref<ServiceLocation>> serviceLocationDetail{"ServiceLocat
 
 inline constexpr Route<> startInspectionFilter{"StartInspectionFilterScreen"};
 inline constexpr Route<> inspection{"InspectionScreen"};
+inline constexpr Route<> inspectionUpload{"InspectionUploadScreen"};
 
 // Work orders.
 
