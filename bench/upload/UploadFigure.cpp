@@ -60,7 +60,8 @@ double uploadTime()
 }
 
 const Figure upload("upload", 1.2, [] {
-    return ratio(uploadTime, [] { return double(pictureCount / picturesAtATime * answerDelay.count()); }, 3);
+    return ratio(
+        uploadTime, [] { return double(pictureCount / picturesAtATime * answerDelay.count()); }, 3);
 });
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "devserver/Paths.h"
-#include "features/upload/UploadRun.h"
 #include "screenshots/Scene.h"
 
 namespace vz::test {
@@ -20,7 +19,8 @@ const AppScene upload(u"InspectionUploadView"_s, [](RunningApp& running, Studio&
     finishInspection();
     studio.shoot(ui);
     ui.tap("partialButton");
-    ui.waitUntil([] { return !UploadRun::current(); });
+    ui.waitUntil([] { return !AppData::getInstance().currentInspection(); });
+    running.waitForWrites();
     ui.advance(1s);
     studio.shoot(ui, u"running"_s);
     ui.advance(2s);
