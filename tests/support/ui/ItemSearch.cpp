@@ -11,9 +11,25 @@
 namespace vz::test {
 namespace {
 
+/// A row that its list keeps for reuse still counts as visible, though it is not drawn.
+bool isPooledRow(const QQuickItem& item)
+{
+    QQuickItem* list = item.parentItem() ? item.parentItem()->parentItem() : nullptr;
+    constexpr int rowLayer = 1;
+    if (!list || !list->property("reuseItems").toBool() || item.z() != rowLayer)
+        return false;
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(qreal, item.x() + item.width() / 2),
+                              Q_ARG(qreal, item.y() + item.height() / 2));
+    return row != &item && list->property("headerItem").value<QQuickItem*>() != &item
+           && list->property("footerItem").value<QQuickItem*>() != &item;
+}
+
 void collect(QQuickItem& item, const std::function<bool(const QQuickItem&)>& test, QList<QQuickItem*>& found,
              qsizetype& position)
 {
+    if (isPooledRow(item))
+        return;
     if (qobject_cast<PopUp*>(&item) && item.isVisible())
         position = 0;
     if (test(item))
@@ -26,7 +42,7 @@ void collect(QQuickItem& item, const std::function<bool(const QQuickItem&)>& tes
 QQuickItem* receiverAt(QQuickItem& item, const QPointF& scenePoint)
 {
     const bool isInside = item.contains(item.mapFromScene(scenePoint));
-    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside))
+    if (!item.isVisible() || !item.isEnabled() || (item.clip() && !isInside) || isPooledRow(item))
         return nullptr;
     QList<QQuickItem*> children = item.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
