@@ -33,7 +33,7 @@ Item {
 
     Label {
         id: label
-        x: icon.width + 5
+        x: icon.width + Math.max(5, choice.control.spacing)
         width: choice.width - x
         anchors.verticalCenter: parent.verticalCenter
         text: choice.control.text

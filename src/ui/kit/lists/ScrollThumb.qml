@@ -6,6 +6,8 @@ import Vadezod.Ui
 T.ScrollIndicator {
     id: bar
 
+    property bool alwaysShown
+
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 2
@@ -17,7 +19,7 @@ T.ScrollIndicator {
         radius: 2.5
         color: Theme.scrollThumb
         visible: bar.size < 1
-        opacity: bar.active ? 1 : 0
+        opacity: bar.active || bar.alwaysShown ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: Theme.duration } }
     }

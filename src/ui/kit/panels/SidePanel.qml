@@ -13,6 +13,7 @@ SidePanelBase {
     property bool enableSlideToOpen: false
     property alias calloutWidth: tabletCallout.bodyWidth
     property alias calloutHeight: tabletCallout.bodyHeight
+    property alias calloutBackKey: tabletCallout.backKey
 
     drawer: phoneDrawer
     callout: tabletCallout
