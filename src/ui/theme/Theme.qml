@@ -35,6 +35,8 @@ QtObject {
     readonly property color warning: "#A35A00"
     readonly property color warningTint: "#FFF3DF"
     readonly property color favorite: "#F2A900"
+    readonly property color chartBar: "#98B94C"
+    readonly property color pageDotOutline: "#555555"
 
     readonly property color rowPressed: "#CCCCCC"
     readonly property color rowRule: "#CCCCCC"
@@ -79,6 +81,7 @@ QtObject {
     // The widest that a message, and a form, grow on a tablet.
     readonly property int readingWidth: 440
     readonly property int formWidth: 720
+    readonly property int cardRowWidth: 650
     readonly property int actionBarHeight: 56
     readonly property real disabledOpacity: 0.4
 

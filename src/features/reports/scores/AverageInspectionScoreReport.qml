@@ -1,0 +1,18 @@
+import QtQuick
+import Vadezod.Reports
+import Vadezod.Ui
+
+ChartPage {
+    id: report
+
+    required property ScorePage page
+
+    chartData: page.chart
+    categoryWidth: 80
+    rowHeight: 40
+
+    ReportFact { glyph: IconText.flag; text: report.page.goalLine }
+    ReportFact { glyph: IconText.inspections; text: report.page.inspectionsLine }
+    ReportFact { glyph: IconText.locationOutline; text: report.page.sublocationLine }
+    ReportFact { glyph: IconText.pieOutline; text: report.page.sectionLine }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Vadezod.Reports
+import Vadezod.Ui
+
+SelectionList {
+    required property ScoreSettingsForm form
+
+    objectName: "AISPartialPolicy"
+    useSubtitle: true
+    title: Texts.get("air.prompt.PartialInspections")
+    icon: IconText.status
+    dataProvider: form.partialPolicies
+    selectedIndex: form.partialPolicy
+    onChange: form.partialPolicy = selectedIndex
+}

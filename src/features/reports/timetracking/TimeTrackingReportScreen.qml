@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vadezod.Reports
+import Vadezod.Shell
+import Vadezod.Ui
+
+TimeTrackingReport {
+    id: view
+
+    retained: true
+    onFilterApplied: list.positionViewAtBeginning()
+
+    actionBar: ActionBar {
+        title: Texts.get("air.prompt.TimeTracking")
+        navigation: BackButton { onClicked: view.goBack() }
+        actions: [
+            ActionButton {
+                id: filterButton
+                objectName: "filterButton"
+                glyph: IconText.filter
+                text: Texts.get("air.prompt.Filters")
+                onClicked: filterPanel.open(filterButton)
+
+                Rectangle {
+                    x: parent.width - 16
+                    y: 8
+                    width: 8
+                    height: width
+                    radius: width / 2
+                    visible: view.isFiltered
+                    color: Theme.favorite
+                }
+            },
+            HomeButton {}
+        ]
+    }
+
+    RowList {
+        id: list
+        objectName: "timeTrackingEntryList"
+        anchors.fill: parent
+        model: view.timeTrackingEntries
+        delegate: ScreenFacts.isTablet ? cardRow : plainRow
+    }
+
+    Component {
+        id: plainRow
+
+        TimeTrackingEntryItemRenderer {
+            required property int index
+            required text
+            required message
+
+            onClicked: view.viewTimeTrackingEntry(index)
+        }
+    }
+
+    Component {
+        id: cardRow
+
+        ShadowTimeTrackingItemRenderer {
+            required property int index
+            required text
+            required message
+
+            position: index
+            onClicked: view.viewTimeTrackingEntry(index)
+        }
+    }
+
+    EmptyState {
+        objectName: "errorText"
+        anchors.centerIn: parent
+        visible: list.count === 0
+        glyph: IconText.timeTracking
+        title: Texts.get("air.prompt.NoMatchingEntries")
+        hint: Texts.get("air.prompt.ChangeOrClearFilters")
+    }
+
+    TimeTrackingFilterPanel {
+        id: filterPanel
+        filter: view.filter
+        calloutWidth: Math.min(view.width - 16, 500)
+        onClosed: view.applyFilter()
+    }
+}
