@@ -1,0 +1,30 @@
+#include "features/ratings/InspectionDetailNotesView.h"
+
+#include "model/templates/InspectionDetail.h"
+#include "platform/device/Device.h"
+
+namespace vz {
+
+void InspectionDetailNotesView::setNotes(const QString& notes)
+{
+    if (m_data.detail)
+        m_data.detail->setNotes(notes.isEmpty() ? u""_s : notes);
+}
+
+void InspectionDetailNotesView::initialize()
+{
+    m_data = viewData(routes::inspectionDetailNotes);
+    connect(&Device::current(), &Device::deactivated, this, [this] { pop(); });
+    emit loaded();
+}
+
+void InspectionDetailNotesView::activate()
+{
+    if (isReadOnly())
+        return;
+    auto& input = part<QQuickItem>("notesInput");
+    input.setProperty("cursorPosition", input.property("length"));
+    input.forceActiveFocus();
+}
+
+} // namespace vz
