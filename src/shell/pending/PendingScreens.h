@@ -14,7 +14,7 @@ inline void standInForPendingScreens(QmlCatalog& catalog)
          {dashboard.screen, serviceLocations.screen, serviceLocationList.screen, serviceLocationDetail.screen,
           startInspectionFilter.screen, inspection.screen, workOrders.screen, inbox.screen, messageDetails.screen,
           workOrderNew.screen, workOrderReply.screen, workOrderForward.screen, workOrderCustomQuestions.screen,
-          workOrderViewOnlyCustomQuestions.screen, reports.screen, asYouGoReport.screen}) {
+          workOrderViewOnlyCustomQuestions.screen, "PastInspectionsScreen", "ViewOnlyImageScreen"}) {
         if (const QString name = QString::fromLatin1(screen); !catalog.contains(name))
             catalog.add(name, QUrl(u"qrc:/qt/qml/Vadezod/Shell/PendingScreen.qml"_s));
     }

@@ -125,6 +125,35 @@ TEST_F(ReportMenu, AnAnswerCountsForWhatWasAskedAndOnlyWhileTheMenuIsShown)
     EXPECT_FALSE(ReportDAO().loadTopTenReport(demo::elmCourt.id));
 }
 
+TEST_F(ReportMenu, StoresItsSettingsBeforeThePastInspectionsOpenAndSaysOnceThatTheyChanged)
+{
+    openMenu(demo::quarryRoad);
+    goOffline();
+    std::optional<bool> changed;
+    int storedType = -1;
+    const QObject receiver;
+    QObject::connect(&app().navigator(), &ViewNavigator::activeViewChanged, &receiver, [&] {
+        if (!changed && app().isShowing(routes::pastInspections)) {
+            changed = app().navigator().activeView()->viewData(routes::pastInspections);
+            storedType = BaseDAO().loadReportSettings(demo::manager.personID)->pastInspectionType();
+        }
+    });
+    const auto opensAsChanged = [&] {
+        changed.reset();
+        openReport("pastInspectionsButton", routes::pastInspections);
+        app().navigator().activeView()->goBack();
+        ui.settle();
+        return changed.value();
+    };
+
+    choose(ui, "inspectionType", text("flex.prompt.InternalOnly"));
+    EXPECT_FALSE(opensAsChanged());
+    choose(ui, "pastInspectionType", text("flex.prompt.ExternalOnly"));
+    EXPECT_TRUE(opensAsChanged());
+    EXPECT_EQ(storedType, 1);
+    EXPECT_FALSE(opensAsChanged());
+}
+
 TEST_F(ReportMenu, OffersScoresAndTimeTrackingOnlyWithTheirRoles)
 {
     appData().currentUser()->setRoles({});

@@ -86,5 +86,22 @@ const AppScene entry(u"TimeTrackingEntryView"_s, [](RunningApp& running, Studio&
     studio.shoot(running.ui);
 });
 
+const AppScene asYouGo(u"AsYouGoReportView"_s, [](RunningApp& running, Studio& studio) {
+    UiDriver& ui = running.ui;
+    running.signIn(demo::manager);
+    const auto inspection = running.startInspection(demo::harborPoint);
+    inspection->setCurrentService(inspection->serviceList().find(
+        [](const auto& service) { return service->jobTemplateServiceID() == "3102"_L1; }));
+    running.open(routes::asYouGoReport(routes::AsYouGoSubject::Service));
+    ui.tap("settingsButton");
+    ui.tap("downloadPictures");
+    studio.shoot(ui, u"settings"_s);
+    ui.tap("doneButton");
+    ui.waitUntil([&] { return ui.stage().openPopUps().isEmpty(); });
+    studio.shoot(ui);
+    showLastPage(ui);
+    studio.shoot(ui, u"scores"_s);
+});
+
 } // namespace
 } // namespace vz::test

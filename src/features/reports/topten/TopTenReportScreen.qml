@@ -16,7 +16,7 @@ TopTenReportView {
         anchors.fill: parent
         chartData: view.chartData
         categoryWidth: 36
-        rowHeight: ScreenFacts.isTablet ? Theme.touchTarget : 43
+        rowHeight: ScreenFacts.isTablet ? Theme.touchTarget : 42
 
         ReportFact { glyph: IconText.locationOutline; text: view.sublocationLine }
         ReportFact { glyph: IconText.pieOutline; text: view.sectionLine }
