@@ -11,6 +11,9 @@ class TextOrder {
 public:
     TextOrder();
 
+    /// Negative when `a` comes first, and 0 for a tie.
+    int compare(const QString& a, const QString& b) const { return m_collator.compare(a, b); }
+
     void sortList(const List<QString>& texts) const { texts.sort(std::cref(m_collator)); }
 
     template <typename R>

@@ -27,6 +27,15 @@ public:
     /// Makes the location current, storing it if need be, and with it a new inspection. Shows no screen.
     Ref<Inspection> startInspection(const demo::Named& location);
 
+    // The same ways through the screens of the locations, on any form factor.
+    /// Returns on the list of locations, with the download stored.
+    void signInWithLocations(const demo::User& user = demo::field);
+    void waitForDownload();
+    /// From the list to the location's detail.
+    void openLocation(const demo::Named& location);
+    /// From the list to the first screen of a new inspection.
+    Ref<Inspection> startInspectionAt(const demo::Named& location);
+
     /// Pushes a screen onto the main navigator.
     void open(Destination destination);
     template <typename Data>

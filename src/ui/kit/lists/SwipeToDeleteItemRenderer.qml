@@ -12,6 +12,9 @@ SwipeToDeleteItemRendererBase {
     property string glyph
     property bool highlighted
     property bool showsPress: true
+    property bool showDisclosure
+    property alias drawTop: face.drawTop
+    property alias drawBottom: face.drawBottom
     readonly property SwipeToDeleteList list: ListView.view as SwipeToDeleteList
 
     signal deleteClicked
@@ -70,11 +73,19 @@ SwipeToDeleteItemRendererBase {
             color: Theme.primary
         }
 
+        Icon {
+            id: disclosure
+            x: parent.width - width - Theme.spaceSmall
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.showDisclosure ? IconText.disclosure : ""
+            color: Theme.disabledText
+        }
+
         Column {
             id: lines
             x: row.glyph === "" ? Theme.spaceMedium : glyphIcon.x + glyphIcon.width + Theme.spaceMedium
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x - Theme.spaceMedium
+            width: (row.showDisclosure ? disclosure.x - 10 : parent.width - Theme.spaceMedium) - x
             spacing: 2
 
             MiddleTruncatingLabel { width: parent.width; visible: text !== ""; text: row.text }

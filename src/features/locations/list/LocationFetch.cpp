@@ -1,0 +1,123 @@
+#include "features/locations/list/LocationFetch.h"
+
+#include "model/locations/LocationDownload.h"
+#include "model/locations/ServiceLocation.h"
+#include "model/people/CurrentUser.h"
+#include "platform/Literals.h"
+#include "platform/device/Clock.h"
+#include "platform/device/Device.h"
+#include "store/ServiceLocationDAO.h"
+
+#include <QSet>
+
+namespace vz {
+
+namespace {
+
+constexpr std::chrono::milliseconds longestAge = std::chrono::days(7);
+
+void markFavorites(const RefList<ServiceLocationListBase>& locations, const QString& personID)
+{
+    QSet<QString> favoriteIDs;
+    for (const auto& favorite : ServiceLocationDAO().loadServiceLocationList(personID, true))
+        favoriteIDs.insert(favorite->id());
+    for (const auto& location : locations)
+        location->setFavorite(favoriteIDs.contains(location->id()));
+}
+
+List<int> idsOf(const LocationRows& rows)
+{
+    const List<int> ids;
+    for (const LocationRow& row : rows) {
+        if (!row.isHeader())
+            ids.append(row.id.toInt());
+    }
+    return ids;
+}
+
+} // namespace
+
+LocationFetch::~LocationFetch()
+{
+    if (isRunning())
+        Device::current().setKeepRunning(false);
+}
+
+bool LocationFetch::isDue(const RefList<ServiceLocationListBase>& stored, const QString& personID)
+{
+    if (stored.isEmpty() || BaseDAO::needsSLUpdate())
+        return true;
+    // All were downloaded together, so one stands for the rest.
+    const QDateTime downloadTime = ServiceLocationDAO().getSLTemplateTime(stored.last()->id(), personID);
+    return !downloadTime.isValid() || downloadTime.msecsTo(Clock::current().now()) > longestAge.count();
+}
+
+void LocationFetch::start(const Ref<CurrentUser>& user)
+{
+    if (isRunning())
+        return;
+    setUser(user);
+    call(u"getDownloadableServiceLocations"_s, {user->divisionIDCSV()}, &LocationFetch::takeList);
+}
+
+void LocationFetch::cancel()
+{
+    m_downloadRO.cancelAll();
+    m_saving.cancel();
+    if (isRunning())
+        setUser(nullptr);
+}
+
+void LocationFetch::call(const QString& operation, std::vector<Value> arguments,
+                         void (LocationFetch::*take)(const Value&))
+{
+    m_downloadRO.call(operation, std::move(arguments), {this, take}, {this, [this](const Fault&) { fail(); }});
+}
+
+void LocationFetch::takeList(const Value& answer)
+{
+    const auto locations = answer.to<RefList<ServiceLocationListBase>>();
+    if (locations.isNull())
+        return fail();
+    markFavorites(locations, m_user->personID());
+    const LocationRows rows = arrangeLocations(locations);
+    emit listed(rows);
+    if (rows.empty())
+        return setUser(nullptr);
+    call(u"getAllServiceLocationInfo"_s, {m_user->divisionIDCSV(), idsOf(rows), m_user->serviceProviderID()},
+         &LocationFetch::takeDownload);
+}
+
+void LocationFetch::takeDownload(const Value& answer)
+{
+    const auto download = LocationDownload::fromAnswer(answer);
+    // Storing an answer that is no download would take every location away.
+    if (download.locations.isNull())
+        return fail();
+    const auto whenStored = Callback<>::detached([report = m_saving.bind([this] { succeed(); })] {
+        BaseDAO::setNeedsSLUpdate(false);
+        report();
+    });
+    ServiceLocationDAO().saveAllSLInfo(download, m_user->personID(), whenStored, m_saving.bind([this] { fail(); }));
+}
+
+void LocationFetch::succeed()
+{
+    setUser(nullptr);
+    emit stored();
+}
+
+void LocationFetch::fail()
+{
+    setUser(nullptr);
+    emit failed();
+}
+
+void LocationFetch::setUser(Ref<CurrentUser> user)
+{
+    m_user = std::move(user);
+    Device::current().setKeepRunning(isRunning());
+    emit runningChanged();
+}
+
+} // namespace vz

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Layouts
+import Vadezod.Locations
+import Vadezod.Ui
+
+ServiceLocationListView {
+    id: view
+
+    readonly property bool showsInspections: mode === ServiceLocationListView.Inspections
+
+    retained: true
+    actionBar: ActionBar {
+        title: Texts.get("air.prompt.ServiceLocations")
+        navigation: [
+            BackButton {
+                visible: !view.isHomeView && !ScreenFacts.isPortraitTablet
+                onClicked: view.goBack()
+            },
+            ActionButton {
+                objectName: "logoutButton"
+                visible: view.isHomeView
+                glyph: IconText.logout
+                text: Texts.get("air.prompt.LogOut")
+                onClicked: view.logOut()
+            }
+        ]
+        actions: ActionButton {
+            objectName: "searchButton"
+            visible: view.mode === ServiceLocationListView.Download
+            enabled: !view.isFetchingSLs
+            glyph: IconText.search
+            text: Texts.get("prompt.Search")
+            onClicked: view.startSearch()
+        }
+    }
+
+    Row {
+        id: tabs
+
+        SelectableTabButton {
+            objectName: "slBtn"
+            width: view.width / 2
+            horizontalPadding: Theme.spaceSmall
+            checkable: false
+            selected: !view.showsInspections
+            glyph: IconText.location
+            text: Texts.get("air.prompt.Locations")
+            onClicked: view.showLocations()
+        }
+
+        SelectableTabButton {
+            objectName: "savedBtn"
+            width: view.width / 2
+            horizontalPadding: Theme.spaceSmall
+            checkable: false
+            selected: view.showsInspections
+            glyph: IconText.inspections
+            text: Texts.get("air.prompt.Inspections")
+            onClicked: view.showInspections()
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: tabs.height
+        visible: !view.showsInspections
+
+        Rectangle {
+            id: searchGroup
+
+            readonly property bool isOpen: view.mode === ServiceLocationListView.Search
+
+            width: parent.width
+            height: isOpen ? Theme.touchTarget + 2 * Theme.spaceSmall : 0
+            visible: isOpen || height > 0
+            clip: true
+            color: Theme.surface
+            onIsOpenChanged: isOpen ? searchBar.forceActiveFocus() : searchBar.focus = false
+
+            Behavior on height { NumberAnimation { duration: Theme.durationShort; easing.type: Easing.OutCubic } }
+
+            RowLayout {
+                x: Theme.spaceMedium
+                y: parent.height - height - Theme.spaceSmall
+                width: parent.width - x
+                spacing: 0
+
+                SearchField {
+                    id: searchBar
+                    objectName: "searchBar"
+                    enabled: !view.isFetchingSLs
+                    text: view.serviceLocations.searchText
+                    onTextEdited: view.serviceLocations.searchText = text
+                    onActiveFocusChanged: if (!activeFocus) view.endEmptySearch()
+                }
+
+                Button {
+                    objectName: "cancelSearchButton"
+                    variant: Button.Plain
+                    horizontalPadding: Theme.spaceMedium
+                    text: Texts.get("flex.prompt.Cancel")
+                    onClicked: view.endSearch()
+                }
+            }
+
+            DividerLine { anchors.bottom: parent.bottom }
+        }
+
+        QuickScrollList {
+            id: locationList
+            objectName: "locationList"
+            anchors.fill: parent
+            anchors.topMargin: searchGroup.height
+            dataProvider: view.serviceLocations
+            loading: view.isFetchingSLs
+            onChange: index => view.pick(index)
+            onRefresh: view.refresh()
+        }
+
+        EmptyState {
+            readonly property bool isSearch: view.serviceLocations.searchText !== ""
+
+            objectName: "noLocations"
+            anchors.centerIn: locationList
+            visible: view.serviceLocations.rows.count === 0 && !view.isFetchingSLs
+            glyph: isSearch ? IconText.search : IconText.locationOutline
+            title: isSearch ? Texts.get("air.prompt.NoMatchingLocations") : Texts.get("air.prompt.NoLocations")
+            hint: isSearch ? "" : Texts.get("air.prompt.NoLocationsHint")
+        }
+
+        InputShield {
+            objectName: "busyMask"
+            anchors.fill: locationList
+            visible: view.isFetchingSLs
+        }
+    }
+
+    InspectionsTab {
+        objectName: "inspectionsTab"
+        anchors.fill: parent
+        anchors.topMargin: tabs.height
+        visible: view.showsInspections
+    }
+}

@@ -1,0 +1,122 @@
+#include "LocationsFixture.h"
+#include "devserver/Paths.h"
+#include "platform/storage/PersistenceStore.h"
+
+namespace vz::test {
+namespace {
+
+class InspectionsTabFlow : public LocationsFixture {
+protected:
+    InspectionsTabFlow() { signInWithLocations(); }
+
+    QStringList rowsOf(const char* list)
+    {
+        QStringList names;
+        for (QQuickItem* row : ui.findAll("inspectionRow", &ui.find(list)))
+            names.append(row->property("text").toString());
+        return names;
+    }
+
+    void tapDelete(const demo::Named& location)
+    {
+        ui.drag(location.name, {120, 0});
+        ui.tap("deleteButton");
+    }
+};
+
+TEST_F(InspectionsTabFlow, ReopensASavedInspectionButNoFinishedOne)
+{
+    const QString savedID = storeInspection(demo::elmCourt);
+    storeInspection(demo::birchStreet, true);
+    const QString replacedID = startInspection(demo::cedarClinic)->id();
+    open(routes::serviceLocationList({.viewSavedInspections = true}));
+    ui.tap(demo::birchStreet.name);
+    ui.tap(demo::elmCourt.name);
+    EXPECT_TRUE(app().isShowing(routes::inspection));
+    EXPECT_EQ(appData().currentInspection()->id(), savedID);
+    EXPECT_EQ(appData().currentServiceLocation()->id(), demo::elmCourt.id);
+    EXPECT_TRUE(InspectionDAO().loadInspection(replacedID));
+
+    app().navigator().pop();
+    ui.settle();
+    EXPECT_EQ(rowsOf("savedList"), QStringList({demo::cedarClinic.name, demo::elmCourt.name}));
+    EXPECT_EQ(rowsOf("notUploadedList"), QStringList(demo::birchStreet.name));
+}
+
+TEST_F(InspectionsTabFlow, KeepsAnInspectionThatCannotBeRead)
+{
+    PersistenceStore::current().setValue(u"insp"_s + storeInspection(demo::elmCourt), "damaged");
+    ui.tap("savedBtn");
+    ui.tap(demo::elmCourt.name);
+    EXPECT_TRUE(ui.shows(text("air.error.SavedInspectionUnreadable")));
+    EXPECT_FALSE(appData().currentInspection());
+    EXPECT_EQ(InspectionDAO().loadUnfinishedInspectionList(demo::field.personID).size(), 1);
+}
+
+TEST_F(InspectionsTabFlow, DeletesOnlyWhenConfirmedAndEndsTheInspectionInProgressWithIt)
+{
+    storeInspection(demo::birchStreet, true);
+    startInspection(demo::elmCourt);
+    ASSERT_TRUE(app().saveBeforeLeaving());
+    ui.tap("savedBtn");
+    tapDelete(demo::elmCourt);
+    ui.tap("cancelButton");
+    waitForWrites();
+    EXPECT_FALSE(ui.shows("deleteButton"));
+
+    tapDelete(demo::birchStreet);
+    ui.tap("okButton");
+    waitForWrites();
+    EXPECT_EQ(rowsOf("notUploadedList"), QStringList());
+    EXPECT_TRUE(appData().currentInspection());
+
+    tapDelete(demo::elmCourt);
+    ui.tap("okButton");
+    waitForWrites();
+    EXPECT_EQ(rowsOf("savedList"), QStringList());
+    EXPECT_FALSE(appData().currentInspection());
+}
+
+TEST_F(InspectionsTabFlow, UploadsTheQueueAskingFirstOnMobileData)
+{
+    device.connection = ConnectionType::Mobile;
+    ui.tap("savedBtn");
+    ui.tap("uploadHeading");
+    ui.tap("okButton");
+    EXPECT_TRUE(ui.stage().openPopUps().isEmpty());
+
+    storeInspection(demo::quarryRoad, true);
+    ui.tap("savedBtn");
+    ui.tap("uploadButton");
+    ui.tap("cancelButton");
+    EXPECT_FALSE(ui.shows("uploadDialog"));
+
+    device.connection = ConnectionType::Unmetered;
+    ui.tap("uploadButton");
+    ui.waitFor("okButton");
+    ui.tap("okButton");
+    EXPECT_EQ(server.requests(dev::paths::inspectionRecord).size(), 1);
+    EXPECT_EQ(rowsOf("notUploadedList"), QStringList());
+}
+
+TEST_F(InspectionsTabFlow, RefusesToDeleteAnInspectionOnItsWayAndSurvivesALogout)
+{
+    storeInspection(demo::quarryRoad, true);
+    server.arrange(dev::paths::inspectionRecord, {.kind = dev::Mishap::Hold});
+    ui.tap("savedBtn");
+    ui.tap("uploadButton");
+    ASSERT_TRUE(server.waitForHeld());
+    ui.stage().closeAllPopUps();
+    ui.settle();
+    tapDelete(demo::quarryRoad);
+    EXPECT_TRUE(ui.shows(text("air.prompt.InspectionIsBeingUploaded")));
+    EXPECT_FALSE(ui.shows("okButton"));
+
+    ui.tap("uploadButton");
+    app().confirmLogout();
+    waitForWrites();
+    EXPECT_EQ(InspectionDAO().loadFinishedInspectionList(demo::field.personID).size(), 1);
+}
+
+} // namespace
+} // namespace vz::test

@@ -1,0 +1,165 @@
+#include "LocationsFixture.h"
+
+namespace vz::test {
+namespace {
+
+using dev::Mishap;
+using namespace std::chrono_literals;
+
+class LocationListFlow : public LocationsFixture {
+protected:
+    bool fetchesOnReturn()
+    {
+        server.forgetRequests();
+        openLocation(demo::elmCourt);
+        ui.back();
+        waitForDownload();
+        return !server.requests(listCall).isEmpty();
+    }
+
+    bool showsFailure() { return ui.shows(text("flex.prompt.CouldntConnectToServerCheckInternetConnection")); }
+};
+
+TEST_F(LocationListFlow, DownloadsAtTheFirstSignInAndWorksWithoutTheServerFromThenOn)
+{
+    signInWithLocations();
+    EXPECT_EQ(storedCount(), demo::fieldLocationCount);
+    EXPECT_EQ(firstRows(2), QStringList({"200 Market Street", "Alder Grove Elementary"}));
+    EXPECT_TRUE(ui.shows("logoutButton"));
+    EXPECT_FALSE(ui.shows("backButton"));
+    openLocation(demo::harborPoint);
+    ui.tap("favoritesGroup");
+    waitForWrites();
+
+    goOffline();
+    restart();
+    EXPECT_EQ(firstRows(4),
+              QStringList({"Favorites", demo::harborPoint.name, "All service locations", "200 Market Street"}));
+    ui.tap(demo::harborPoint.name);
+    EXPECT_TRUE(ui.shows(demo::meridian.name));
+    EXPECT_TRUE(ui.shows(text("air.prompt.RemoveFromFavorites")));
+}
+
+TEST_F(LocationListFlow, APullDownloadsOnceBehindAMaskAndKeepsTheFavorites)
+{
+    signInWithLocations();
+    ServiceLocationDAO().saveSLFavorited(demo::field.personID, demo::elmCourt.id, true);
+    waitForWrites();
+    server.forgetRequests();
+    server.arrange(downloadCall, {.kind = Mishap::Hold});
+    pullToRefresh();
+    ASSERT_TRUE(server.waitForHeld());
+    ui.settle();
+    EXPECT_TRUE(device.isKeptRunning);
+    EXPECT_THROW(ui.tap(demo::elmCourt.name), DriverError);
+
+    const auto ids = server.requests(downloadCall).first().arguments[1].to<List<int>>();
+    EXPECT_EQ(ids.size(), demo::fieldLocationCount + 1);
+    EXPECT_EQ(ids.toQList().first(3), QList({109, 140, 101}));
+    server.release();
+    waitForDownload();
+    EXPECT_EQ(server.requests(listCall).size(), 1);
+    EXPECT_EQ(firstRows(2), QStringList({"Favorites", demo::elmCourt.name}));
+}
+
+TEST_F(LocationListFlow, DownloadsAgainAfterMoreThanAWeekOrAMigration)
+{
+    signInWithLocations();
+    clock.setNow(clock.now().addMSecs(604'800'000));
+    EXPECT_FALSE(fetchesOnReturn());
+    ui.advance(1ms);
+    EXPECT_TRUE(fetchesOnReturn());
+    EXPECT_FALSE(fetchesOnReturn());
+
+    BaseDAO::setNeedsSLUpdate(true);
+    server.arrange(downloadCall, {.kind = Mishap::Drop});
+    EXPECT_TRUE(fetchesOnReturn());
+    EXPECT_TRUE(fetchesOnReturn());
+    EXPECT_FALSE(fetchesOnReturn());
+}
+
+TEST_F(LocationListFlow, AFailedFetchSaysSoAndShowsWhatIsStored)
+{
+    signInWithLocations();
+    for (const QString& operation : {listCall, downloadCall}) {
+        for (const auto kind : {Mishap::Fault, Mishap::Substitute}) {
+            server.arrange(operation, {.kind = kind});
+            pullToRefresh();
+            waitForDownload();
+            EXPECT_TRUE(showsFailure()) << qPrintable(operation) << kind;
+            EXPECT_EQ(storedCount(), demo::fieldLocationCount);
+            EXPECT_EQ(firstRows(1), QStringList("200 Market Street"));
+            ui.advance(5s);
+        }
+    }
+}
+
+TEST_F(LocationListFlow, AServerWithoutLocationsLeavesAnEmptyListThatCanBePulled)
+{
+    server.arrange(listCall, {.kind = Mishap::Substitute, .result = List<Value>()});
+    signInWithLocations();
+    EXPECT_TRUE(ui.shows("noLocations"));
+    EXPECT_FALSE(showsFailure());
+    EXPECT_TRUE(server.requests(downloadCall).isEmpty());
+    pullToRefresh();
+    waitForDownload();
+    EXPECT_EQ(storedCount(), demo::fieldLocationCount);
+}
+
+TEST_F(LocationListFlow, GoingBackOrLoggingOutAbandonsTheFetch)
+{
+    server.arrange(downloadCall, {.kind = Mishap::Hold, .times = 2});
+    signIn(demo::manager);
+    open(routes::serviceLocationList());
+    ASSERT_TRUE(server.waitForHeld());
+    ui.tap("backButton");
+    EXPECT_FALSE(device.isKeptRunning);
+
+    open(routes::serviceLocationList());
+    ASSERT_TRUE(server.waitForHeld(2));
+    app().confirmLogout();
+    EXPECT_FALSE(device.isKeptRunning);
+    server.release();
+    ui.settle();
+    signInWithLocations();
+    EXPECT_EQ(storedCount(demo::manager), 0);
+    EXPECT_EQ(storedCount(), demo::fieldLocationCount);
+}
+
+TEST_F(LocationListFlow, ASearchLastsUntilItIsCancelledOrALocationIsPicked)
+{
+    signInWithLocations();
+    ui.tap("searchButton");
+    ui.type("searchBar", u"HARBOR"_s);
+    EXPECT_EQ(firstRows(9), QStringList({demo::harborPoint.name, "Solace Harbor Hotel"}));
+    EXPECT_FALSE(ui.shows("quickScroll"));
+    ui.type("searchBar", u"nowhere"_s);
+    EXPECT_TRUE(ui.shows("noLocations"));
+    ui.tap("cancelSearchButton");
+    EXPECT_EQ(firstRows(1), QStringList("200 Market Street"));
+
+    openLocation(demo::quarryRoad);
+    ui.back();
+    EXPECT_FALSE(ui.shows("searchBar"));
+    EXPECT_EQ(firstRows(1), QStringList("200 Market Street"));
+    EXPECT_FALSE(appData().currentServiceLocation());
+}
+
+TEST_F(LocationListFlow, TheListFollowsAFingerOnTheIndexBar)
+{
+    signInWithLocations();
+    const auto label = [&](const char* letter) { return ui.centreOf(ui.find(letter, &ui.find("quickScroll"))); };
+    constexpr int halfARow = 26;
+    const auto depthOf = [&](const QString& name) {
+        return ui.find("locationList").mapFromScene(ui.centreOf(name)).y();
+    };
+    ui.press(label("E"));
+    EXPECT_NEAR(depthOf(demo::elmCourt.name), halfARow, 1);
+    ui.moveTo(label("L"));
+    EXPECT_NEAR(depthOf(u"Kingfisher Inn"_s), halfARow, 1);
+    EXPECT_EQ(ui.textOf("letterFadeLabel"), "K");
+    ui.release();
+}
+
+} // namespace
+} // namespace vz::test
