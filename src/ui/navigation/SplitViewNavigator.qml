@@ -11,8 +11,8 @@ SplitViewNavigatorBase {
     leftNavigator: leftPane
     rightNavigator: rightPane
     viewNavigatorPopUp: popUp
-    onIsPortraitChanged: hideViewNavigatorPopUp()
-    onVisibleChanged: if (!visible) hideViewNavigatorPopUp()
+    onIsPortraitChanged: popUp.close()
+    onVisibleChanged: if (!visible) popUp.close()
 
     // Shows through the gap between the panes as their divider.
     Rectangle {

@@ -15,10 +15,7 @@ class LocationsFixture : public AppFixture {
 protected:
     using AppFixture::AppFixture;
 
-    QStringList firstRows(int count)
-    {
-        return ui.texts(&ui.find("pullToRefreshList")).mid(0, count);
-    }
+    QStringList firstRows(int count) { return ui.texts(&ui.find("pullToRefreshList")).mid(0, count); }
 
     void pullToRefresh() { ui.drag("pullToRefreshList", {0, 220}); }
 

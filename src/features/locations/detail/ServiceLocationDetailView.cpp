@@ -36,8 +36,8 @@ Destination firstScreenOf(const Inspection& inspection)
 } // namespace
 
 ServiceLocationDetailView::ServiceLocationDetailView(QQuickItem* parent)
-    : View(parent),
-      m_contacts{{"title", nameOf}, {"rows", [](const Ref<PersonBase>& person) { return infoRowsOf(*person); }}}
+    : View(parent), m_contacts{{"title", nameOf},
+                               {"rows", [](const Ref<PersonBase>& person) { return infoRowsOf(*person); }}}
 {}
 
 QVariantList ServiceLocationDetailView::slContactInfo() const
