@@ -27,7 +27,19 @@ inline constexpr Route<Ref<ServiceLocation>> serviceLocationDetail{"ServiceLocat
 // The current inspection of AppData.
 
 inline constexpr Route<> startInspectionFilter{"StartInspectionFilterScreen"};
-inline constexpr Route<> inspection{"InspectionScreen"};
+
+/// Where an inspection begins, as positions in its lists of sublocations, sections and areas. 0 is no choice.
+struct StartPlace {
+    int sublocationIndex = 0;
+    int sectionIndex = 0;
+    int areaIndex = 0;
+
+    bool operator==(const StartPlace&) const = default;
+};
+
+inline constexpr Route<StartPlace> inspection{"InspectionScreen"};
+/// The first view of the inspection's Services tab.
+inline constexpr Route<StartPlace> services{"ServicesScreen"};
 inline constexpr Route<> inspectionUpload{"InspectionUploadScreen"};
 
 // Work orders.

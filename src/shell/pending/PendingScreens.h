@@ -12,8 +12,8 @@ inline void standInForPendingScreens(QmlCatalog& catalog)
     using namespace routes;
     for (const char* screen :
          {dashboard.screen, serviceLocations.screen, serviceLocationList.screen, serviceLocationDetail.screen,
-          startInspectionFilter.screen, inspection.screen, workOrders.screen, inbox.screen, messageDetails.screen,
-          workOrderNew.screen, workOrderReply.screen, workOrderForward.screen, workOrderCustomQuestions.screen,
+          services.screen, workOrders.screen, inbox.screen, messageDetails.screen, workOrderNew.screen,
+          workOrderReply.screen, workOrderForward.screen, workOrderCustomQuestions.screen,
           workOrderViewOnlyCustomQuestions.screen, "PastInspectionsScreen", "ViewOnlyImageScreen"}) {
         if (const QString name = QString::fromLatin1(screen); !catalog.contains(name))
             catalog.add(name, QUrl(u"qrc:/qt/qml/Vadezod/Shell/PendingScreen.qml"_s));

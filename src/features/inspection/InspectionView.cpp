@@ -1,0 +1,177 @@
+#include "features/inspection/InspectionView.h"
+
+#include "features/inspection/Endings.h"
+#include "features/questions/QuestionRoutes.h"
+#include "model/inspection/Inspection.h"
+#include "platform/device/Clock.h"
+#include "session/AppData.h"
+#include "shell/InspectionEvents.h"
+#include "shell/Routes.h"
+#include "shell/scanning/BarcodeScannerUtil.h"
+#include "store/InspectionDAO.h"
+#include "ui/kit/dialogs/Notices.h"
+#include "ui/kit/dialogs/ToastMessage.h"
+#include "ui/navigation/Stage.h"
+#include "ui/navigation/TabbedViewNavigator.h"
+#include "ui/navigation/TypedText.h"
+#include "ui/theme/IconText.h"
+#include "ui/theme/Texts.h"
+
+namespace vz {
+namespace {
+
+constexpr Route<> notes{"NotesScreen"};
+constexpr Route<> summary{"SummaryScreen"};
+constexpr Route<> signoff{"SignoffScreen"};
+
+constexpr std::chrono::milliseconds pauseBetweenDialogs{200};
+
+} // namespace
+
+void InspectionView::goBack()
+{
+    finishTyping(stage());
+    closeDialog().open();
+}
+
+void InspectionView::handleBackKey()
+{
+    m_betweenDialogs.stop();
+    deleteDialog().close();
+    if (View* view = tabs().activeView())
+        view->handleBackKey();
+}
+
+void InspectionView::saveForLater()
+{
+    closeDialog().close();
+    commitDetails();
+    if (const auto inspection = AppData::getInstance().currentInspection()) {
+        inspection->setCompletedDate(Clock::current().now());
+        if (!InspectionDAO().saveInspection(inspection))
+            return showError(this, Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
+    }
+    AppData::getInstance().clearInspection();
+    pop();
+}
+
+void InspectionView::saveForUpload()
+{
+    closeDialog().close();
+    commitDetails();
+    if (!completeInspection(*this) && m_questionsTab)
+        tabs().select(*m_questionsTab);
+}
+
+void InspectionView::askToDelete()
+{
+    closeDialog().close();
+    m_betweenDialogs.start(pauseBetweenDialogs, [this] { deleteDialog().open(); });
+}
+
+void InspectionView::deleteInspection()
+{
+    deleteDialog().close();
+    discardInspection(*this);
+}
+
+void InspectionView::initialize()
+{
+    m_wait = BusyWait(this);
+    m_wait.onceOpen({this, [this] {
+                         if (m_wait.isActive())
+                             buildTabs();
+                         m_wait.end();
+                     }});
+}
+
+void InspectionView::remove()
+{
+    m_wait.end();
+    m_betweenDialogs.stop();
+}
+
+void InspectionView::buildTabs()
+{
+    const auto inspection = AppData::getInstance().currentInspection();
+    if (!inspection)
+        return pop();
+
+    listenToTabs();
+    const auto addTab = [this](const QString& name, const QString& key, const QString& glyph, Destination firstView) {
+        return &tabs().addTab({name, Texts::get(key), glyph}, std::move(firstView));
+    };
+    if (inspection->serviceList().all().size() > 0)
+        m_servicesTab = addTab(u"servicesTab"_s, u"prompt.Services"_s, IconText::checkmark,
+                               routes::services(viewData(routes::inspection)));
+    if (!inspection->customQuestionTemplates().isEmpty())
+        m_questionsTab =
+            addTab(u"questionsTab"_s, u"air.prompt.Questions"_s, IconText::questionMark, routes::customQuestions());
+    addTab(u"notesTab"_s, u"prompt.Notes"_s, IconText::note, notes());
+    addTab(u"summaryTab"_s, u"prompt.Summary"_s, IconText::summary, summary());
+    addTab(u"signoffTab"_s, u"prompt.SignOff"_s, IconText::signature, signoff());
+    followTabChanges();
+}
+
+void InspectionView::listenToTabs()
+{
+    auto* toast = &part<ToastMessage>("detailsToast");
+    listen<AddDetails>([this, toast](const AddDetails& event) {
+        commitDetails();
+        tellServicesTab(DetailsAdded{});
+        if (event.withMessage)
+            toast->show(Texts::get(u"air.prompt.InspectionDetailsSaved"_s));
+    });
+    listen<CloseToast>([toast] { toast->close(); });
+    listen<ConfirmCloseInspection>([this] { goBack(); });
+    listen<OpenScanner>([this] {
+        BarcodeScannerUtil::scanBarcode(this, {this, &InspectionView::tellServicesTab<BarcodeScannedEvent>});
+    });
+    if (!stage().isTablet()) {
+        listen<ShowTabBar>([this] { tabs().setTabBarVisible(true); });
+        listen<HideTabBar>([this] { tabs().setTabBarVisible(false); });
+    }
+}
+
+void InspectionView::followTabChanges()
+{
+    connect(&tabs(), &TabbedViewNavigator::changing, this, [this] {
+        finishTyping(stage());
+        if (tabs().selectedNavigator() == m_servicesTab)
+            commitDetails();
+    });
+    connect(&tabs(), &TabbedViewNavigator::changed, this, [this] {
+        if (tabs().selectedIndex() != 0)
+            tabs().setTabBarVisible(true, false);
+    });
+}
+
+void InspectionView::commitDetails()
+{
+    if (const auto inspection = AppData::getInstance().currentInspection(); inspection && m_servicesTab)
+        inspection->addDetails();
+}
+
+template <typename Event>
+void InspectionView::tellServicesTab(const Event& event)
+{
+    if (View* view = m_servicesTab ? m_servicesTab->activeView() : nullptr)
+        view->dispatch(event);
+}
+
+TabbedViewNavigator& InspectionView::tabs() const
+{
+    return part<TabbedViewNavigator>("tabbedViewNavigator");
+}
+
+PopUp& InspectionView::closeDialog() const
+{
+    return part<PopUp>("confirmPopUp");
+}
+
+PopUp& InspectionView::deleteDialog() const
+{
+    return part<PopUp>("confirmAgainPopUp");
+}
+
+} // namespace vz

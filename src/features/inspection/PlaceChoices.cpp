@@ -1,0 +1,51 @@
+#include "features/inspection/PlaceChoices.h"
+
+#include "session/AppData.h"
+#include "ui/kit/dialogs/Notices.h"
+#include "ui/theme/Texts.h"
+
+namespace vz {
+namespace {
+
+Ref<Type> placeAt(const List<Value>& places, int index)
+{
+    return index > 0 && index < places.size() ? places.at(index).to<Ref<Type>>() : nullptr;
+}
+
+} // namespace
+
+QStringList placeNames(const List<Value>& places)
+{
+    QStringList names{Texts::get(u"prompt.None"_s)};
+    for (int index = 1; index < places.size(); ++index)
+        names.append(placeAt(places, index)->name());
+    return names;
+}
+
+int indexOfPlace(const List<Value>& places, const QString& id)
+{
+    for (int index = 1; index < places.size(); ++index) {
+        if (placeAt(places, index)->id() == id)
+            return index;
+    }
+    return 0;
+}
+
+List<Value> sectionsAt(const Inspection& inspection, int sublocationIndex)
+{
+    const auto sublocation = placeAt(inspection.sublocations(), sublocationIndex);
+    return sublocation ? inspection.sections().value(sublocation->id()) : nullptr;
+}
+
+Ref<SublocationSectionHash> scannedPlace(QQuickItem* view, const BarcodeScannedEvent& event)
+{
+    if (!event.result)
+        return nullptr;
+    const auto place = event.result->hash;
+    if (place && place->serviceLocationID() == AppData::getInstance().currentServiceLocation()->id())
+        return place;
+    showError(view, Texts::get(place ? u"air.error.CodeOfAnotherLocation"_s : u"air.error.CodeNamesNoPlace"_s));
+    return nullptr;
+}
+
+} // namespace vz

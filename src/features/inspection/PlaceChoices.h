@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/inspection/Inspection.h"
+#include "shell/scanning/BarcodeResult.h"
+
+#include <QStringList>
+
+class QQuickItem;
+
+/// The lists of sublocations and sections that the filters offer. Position 0 is no choice, also in an absent list.
+namespace vz {
+
+QStringList placeNames(const List<Value>& places);
+/// 0 when it is not offered.
+int indexOfPlace(const List<Value>& places, const QString& id);
+/// The sections of the sublocation at that position.
+List<Value> sectionsAt(const Inspection& inspection, int sublocationIndex);
+
+/// The place that a code names at the current location. Of an unknown or a foreign code it tells the user instead.
+Ref<SublocationSectionHash> scannedPlace(QQuickItem* view, const BarcodeScannedEvent& event);
+
+} // namespace vz

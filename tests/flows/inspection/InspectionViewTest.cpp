@@ -1,0 +1,183 @@
+#include "InspectionFixture.h"
+#include "shell/InspectionEvents.h"
+#include "support/Faults.h"
+#include "ui/navigation/TabbedViewNavigator.h"
+
+namespace vz::test {
+namespace {
+
+using testing::ElementsAre;
+
+class InspectionViewTest : public InspectionFixture {
+protected:
+    QStringList tabLabels() { return ui.texts(&ui.find("tabBar")); }
+    View& activeTab() { return *static_cast<TabbedViewNavigator&>(ui.find("tabbedViewNavigator")).activeView(); }
+    Ref<JobTemplateService> firstService() const { return inspection->serviceList().first(); }
+
+    template <typename Event>
+    void tabSends(const Event& event)
+    {
+        activeTab().dispatch(event);
+        ui.settle();
+    }
+};
+
+TEST_F(InspectionViewTest, OnlyTabsWithContentExist)
+{
+    begin(demo::harborPoint);
+    EXPECT_THAT(tabLabels(), ElementsAre("Services", "Questions", "Notes", "Summary", "Sign-off"));
+    begin(demo::birchStreet);
+    EXPECT_THAT(tabLabels(), ElementsAre("Services", "Notes", "Summary", "Sign-off"));
+    begin(demo::quarryRoad);
+    EXPECT_THAT(tabLabels(), ElementsAre("Questions", "Notes", "Summary", "Sign-off"));
+}
+
+TEST_F(InspectionViewTest, PendingEntriesAreCommittedOnLeavingTheServicesTabAndBeforeTheFilterMoves)
+{
+    begin(demo::birchStreet);
+    firstService()->currentDetail()->setNotes("Sticky");
+    int committedWhenTold = 0;
+    activeTab().listen<DetailsAdded>([&] { committedWhenTold = firstService()->details().size(); });
+    tabSends(AddDetails{.withMessage = true});
+    EXPECT_EQ(committedWhenTold, 1);
+    EXPECT_TRUE(ui.shows("Details saved"));
+    tabSends(CloseToast{});
+    EXPECT_FALSE(ui.shows("Details saved"));
+
+    firstService()->currentDetail()->setNotes("Still sticky");
+    ui.tap("summaryTab");
+    EXPECT_EQ(firstService()->details().size(), 2);
+    firstService()->currentDetail()->setNotes("Not from here");
+    ui.tap("notesTab");
+    EXPECT_EQ(firstService()->details().size(), 2);
+}
+
+TEST_F(InspectionViewTest, AFailedSaveIsToldAndLeavesTheInspectionOpen)
+{
+    begin(demo::birchStreet);
+    firstService()->currentDetail()->setNotes("Sticky");
+    ui.back();
+    {
+        const FullDisk fullDisk;
+        ui.tap("saveUnfinishedButton");
+    }
+    EXPECT_TRUE(ui.shows(text("air.error.InspectionInProgressNotSaved")));
+    EXPECT_EQ(appData().currentInspection(), inspection);
+
+    ui.tap("okButton");
+    ui.back();
+    ui.advance(5s);
+    ui.tap("saveUnfinishedButton");
+    EXPECT_FALSE(app().isShowing(routes::inspection));
+    EXPECT_EQ(stored()->serviceList().first()->details().first()->notes(), "Sticky");
+    EXPECT_EQ(stored()->completedDate(), clock.now());
+}
+
+TEST_F(InspectionViewTest, DeletingAsksAgain)
+{
+    begin(demo::birchStreet);
+    ui.advance(60s);
+    ui.back();
+    ui.tap("deleteButton");
+    ui.advance(200ms);
+    ASSERT_TRUE(ui.shows("confirmDeleteButton"));
+    ui.back();
+    EXPECT_FALSE(ui.shows("confirmDeleteButton"));
+    EXPECT_EQ(savedList().size(), 1);
+
+    ui.tap("deleteButton");
+    ui.advance(200ms);
+    ui.tap("confirmDeleteButton");
+    waitForWrites();
+    ui.advance(60s);
+    EXPECT_TRUE(savedList().isEmpty());
+    EXPECT_FALSE(appData().currentInspection());
+    EXPECT_FALSE(app().isShowing(routes::inspection));
+}
+
+TEST_F(InspectionViewTest, CompletingNeedsTheRequiredAnswersAndAsksOnMobileData)
+{
+    begin(demo::harborPoint);
+    ui.tap("signoffTab");
+    ui.tap("saveAndCompleteButton");
+    EXPECT_TRUE(ui.shows(text("air.prompt.requiredQuestions")));
+    ui.back();
+    EXPECT_TRUE(ui.shows("saveAndCompleteButton"));
+
+    ui.back();
+    ui.tap("saveForUploadButton");
+    EXPECT_TRUE(ui.shows(text("air.prompt.requiredQuestions")));
+    ui.tap("okButton");
+    ui.tap("Yes");
+    ui.type("answerInput", "4");
+
+    device.connection = ConnectionType::Mobile;
+    ui.back();
+    ui.tap("saveForUploadButton");
+    ui.tap("cancelButton");
+    EXPECT_TRUE(app().isShowing(routes::inspection));
+    ui.back();
+    ui.tap("saveForUploadButton");
+    ui.tap("okButton");
+    EXPECT_TRUE(app().isShowing(routes::inspectionUpload));
+    ui.back();
+
+    device.connection = ConnectionType::Unmetered;
+    ui.tap("signoffTab");
+    ui.tap("saveAndCompleteButton");
+    EXPECT_TRUE(activeTab().is(routes::inspectionUpload));
+    EXPECT_FALSE(ui.shows("tabBar"));
+    ui.back();
+    EXPECT_TRUE(ui.shows("saveAndCompleteButton") && ui.shows("tabBar"));
+}
+
+TEST_F(InspectionViewTest, ClearingTheInspectionUnderLiveTabsHarmsNothing)
+{
+    begin(demo::harborPoint);
+    const auto visitEveryTab = [this] {
+        for (const char* tab : {"questionsTab", "notesTab", "summaryTab", "signoffTab", "servicesTab"})
+            ui.tap(tab);
+    };
+    visitEveryTab();
+    appData().clearInspection();
+    inspection.reset();
+    visitEveryTab();
+    ui.back();
+    ui.tap("saveUnfinishedButton");
+    EXPECT_FALSE(app().isShowing(routes::inspection));
+
+    open(routes::inspection());
+    EXPECT_FALSE(app().isShowing(routes::inspection));
+}
+
+TEST_F(InspectionViewTest, TextStillBeingTypedSurvivesACrashAfterTheAutosave)
+{
+    begin(demo::birchStreet);
+    ui.tap("notesTab");
+    ui.type("clientNotes", "Gone again");
+    ui.type("clientNotes", "");
+    ui.type("planOfAction", "Half a sen");
+    ui.advance(60s);
+    EXPECT_EQ(stored()->planOfAction(), "Half a sen");
+
+    ui.tap("signoffTab");
+    ui.type("passwordInput", "demo");
+    emit device.deactivated();
+    killAndRestart();
+    EXPECT_EQ(stored()->signoffPassword(), "fe01ce2a7fbac8fafaed7c982a04e229");
+    EXPECT_TRUE(stored()->clientNotes().isEmpty() && !stored()->clientNotes().isNull());
+    EXPECT_TRUE(stored()->notes().isNull());
+}
+
+TEST_F(InspectionViewTest, OnAPhoneOnlyTheFirstTabMayHideTheTabBar)
+{
+    begin(demo::birchStreet);
+    tabSends(HideTabBar{});
+    EXPECT_FALSE(ui.shows("tabBar"));
+    static_cast<TabbedViewNavigator&>(ui.find("tabbedViewNavigator")).select(1);
+    ui.settle();
+    EXPECT_TRUE(ui.shows("tabBar"));
+}
+
+} // namespace
+} // namespace vz::test

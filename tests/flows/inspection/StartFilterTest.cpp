@@ -1,0 +1,83 @@
+#include "InspectionFixture.h"
+
+namespace vz::test {
+namespace {
+
+using routes::StartPlace;
+using testing::ElementsAre;
+
+class StartFilterTest : public InspectionFixture {
+protected:
+    StartFilterTest() { begin(demo::harborPoint, routes::startInspectionFilter()); }
+
+    void pick(const char* filter, const QString& choice)
+    {
+        ui.tap(filter);
+        ui.tap(ui.find(choice, &ui.find("filterList")));
+    }
+
+    void scan(const QString& code)
+    {
+        cameraSeesDemoCode(code);
+        ui.tap("scanButton");
+    }
+
+    QStringList place()
+    {
+        return {ui.find("sublocationFilter").property("selectedText").toString(),
+                ui.find("sectionFilter").property("selectedText").toString()};
+    }
+
+    static StartPlace handedOn() { return app().navigator().activeView()->viewData(routes::inspection); }
+};
+
+TEST_F(StartFilterTest, NextHandsThePositionsToTheViewThatTakesItsPlace)
+{
+    const int depth = app().navigator().depth();
+    pick("sublocationFilter", "Ground Floor");
+    pick("sectionFilter", "Lobby");
+    pick("sublocationFilter", "Ground Floor");
+    EXPECT_THAT(place(), ElementsAre("Ground Floor", "Lobby"));
+    pick("sublocationFilter", "Level 2");
+    EXPECT_THAT(place(), ElementsAre("Level 2", "None"));
+    pick("sectionFilter", "Open Office");
+    pick("areaFilter", "Lobby");
+
+    ui.tap("nextButton");
+    ASSERT_TRUE(app().isShowing(routes::inspection));
+    EXPECT_EQ(handedOn(), (StartPlace{2, 3, inspection->areas().indexOf("Lobby")}));
+    EXPECT_EQ(app().navigator().depth(), depth);
+}
+
+TEST_F(StartFilterTest, AScanSetsThePlaceOrSaysWhyNot)
+{
+    scan("lobby-qr");
+    EXPECT_THAT(place(), ElementsAre("Ground Floor", "Lobby"));
+    for (const auto& [code, key] : {std::pair{"elm-court-bars", "air.error.CodeOfAnotherLocation"},
+                                    std::pair{"unknown-qr", "air.error.CodeNamesNoPlace"}}) {
+        scan(code);
+        EXPECT_TRUE(ui.shows(text(key))) << code;
+        ui.tap("okButton");
+    }
+    scan("harbor-point-qr");
+    EXPECT_THAT(place(), ElementsAre("Ground Floor", "Lobby"));
+    scan("ground-floor-bars");
+    EXPECT_THAT(place(), ElementsAre("Ground Floor", "None"));
+
+    ui.tap("skipLink");
+    EXPECT_EQ(handedOn(), StartPlace{});
+}
+
+TEST_F(StartFilterTest, BackAbandonsTheInspectionEvenAfterAnAutosave)
+{
+    ui.advance(60s);
+    ASSERT_EQ(savedList().size(), 1);
+    ui.back();
+    waitForWrites();
+    EXPECT_TRUE(savedList().isEmpty());
+    EXPECT_FALSE(appData().currentInspection());
+    EXPECT_FALSE(app().isShowing(routes::startInspectionFilter));
+}
+
+} // namespace
+} // namespace vz::test
