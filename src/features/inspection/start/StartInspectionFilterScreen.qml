@@ -30,7 +30,6 @@ StartInspectionFilterView {
 
     FormScroller {
         anchors.fill: parent
-        maximumContentWidth: Theme.readingWidth
 
         ColumnLayout {
             spacing: Theme.spaceTiny

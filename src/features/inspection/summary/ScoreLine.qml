@@ -3,32 +3,35 @@ import QtQuick.Layouts
 import Vadezod.Ui
 
 // One score beside the words that say what it counts.
-RowLayout {
+Item {
     id: line
 
     property string caption
     property alias score: value.text
     property alias name: value.objectName
 
-    spacing: Theme.spaceMedium
+    implicitHeight: Math.max(Theme.touchTarget, words.height)
+    Layout.fillWidth: true
     Accessible.role: Accessible.StaticText
     Accessible.name: caption + ": " + score
 
     Label {
+        id: words
+        anchors.verticalCenter: parent.verticalCenter
+        width: value.x - Theme.spaceMedium
         text: line.caption
         color: Theme.secondaryText
         wrapMode: Text.Wrap
-        Layout.fillWidth: true
         Accessible.ignored: true
     }
 
     Label {
         id: value
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         color: Theme.primaryText
-        horizontalAlignment: Text.AlignRight
         font.pixelSize: Theme.fontDisplay
         font.bold: true
-        Layout.minimumWidth: Math.max(112, Math.ceil(implicitWidth))
         Accessible.ignored: true
     }
 }
