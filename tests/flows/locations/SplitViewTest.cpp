@@ -54,7 +54,7 @@ TEST_F(LocationsOnTablet, FurtherScreensCoverBothPanesAndLeadBackToTheLocation)
     signInWithLocations(demo::manager);
     storeInspection(demo::elmCourt);
     openLocation(demo::birchStreet);
-    const auto expectAndLeave = [&](Route<> route) {
+    const auto expectAndLeave = [&](auto route) {
         EXPECT_TRUE(app().isShowing(route)) << route.screen;
         EXPECT_TRUE(ui.stage().openPopUps().isEmpty());
         app().navigator().pop();
