@@ -15,7 +15,11 @@ struct Rule {
         const char* column = nullptr; ///< When it differs from the key.
     };
 
-    enum class Kind { Other, Inspection, InspectionUnlessLive };
+    /// A download leaves out the "Inspection" kinds. The "UnlessLive" ones spare the rows of live inspections.
+    enum class Kind { Other, OtherUnlessLive, Inspection, InspectionUnlessLive };
+
+    bool isAboutInspections() const { return kind == Kind::Inspection || kind == Kind::InspectionUnlessLive; }
+    bool sparesLiveRows() const { return kind == Kind::OtherUnlessLive || kind == Kind::InspectionUnlessLive; }
 
     const char* table;
     const char* key;
@@ -97,10 +101,10 @@ const std::vector<Rule>& rules()
         {"sljobtemplate", "servicelocationid", {{"servicelocation"}}},
         {"jobTemplate", "jobtemplateid", {{"sljobtemplate"}, {"ittjobtemplate"}}},
         {"service", "jobtemplateid", {{"jobTemplate"}}},
-        {"inspectionservice", "jobtemplateserviceid", {{"service"}}},
+        {"inspectionservice", "jobtemplateserviceid", {{"service"}}, Kind::OtherUnlessLive},
         {"jobtemplateservicetrackingitem", "jobtemplateserviceid", {{"service"}}},
         {"trackingitem", "trackingitemid", {{"jobtemplateservicetrackingitem"}}},
-        {"inspectionjobtemplate", "jobtemplateid", {{"jobTemplate"}}},
+        {"inspectionjobtemplate", "jobtemplateid", {{"jobTemplate"}}, Kind::OtherUnlessLive},
         {"ssaJobTemplate", "jobtemplateid", {{"jobTemplate"}}},
         {"customRatingTemplate", "customRatingTemplateID", {{"service"}}},
         {"customRating", "customRatingTemplateID", {{"customRatingTemplate"}}},
@@ -111,8 +115,11 @@ const std::vector<Rule>& rules()
         {"dynamicInspectionQuestion", "dynamicinspectionid", {{"dynamicInspectionTemplate"}}},
         {"dynamicInspectionQuestionPossibleAnswer", "dynamicquestionid", {{"dynamicInspectionQuestion"}}},
         {"dynamicInspectionQuestionOptions", "dynamicquestionid", {{"dynamicInspectionQuestion"}}},
-        {"inspectionDynamicInspection", "dynamicinspectionid", {{"dynamicInspectionTemplate"}}},
-        {"dynamicInspectionQuestionAnswer", "dynamicinspectionid", {{"dynamicInspectionTemplate"}}},
+        {"inspectionDynamicInspection", "dynamicinspectionid", {{"dynamicInspectionTemplate"}}, Kind::OtherUnlessLive},
+        {"dynamicInspectionQuestionAnswer",
+         "dynamicinspectionid",
+         {{"dynamicInspectionTemplate"}},
+         Kind::OtherUnlessLive},
         {"sublocationTemplate", "templateId", {{"servicelocationSublocationTemplate"}}},
         {"subLocation", "subLocationTemplateId", {{"sublocationTemplate", "templateId"}}},
         {"section", "subLocationID", {{"subLocation"}}},
@@ -143,7 +150,7 @@ QueuedStatement statementOf(const Rule& rule)
         selections.append(QString::asprintf("SELECT %s FROM %s", column ? column : rule.key, table));
     QString sql = u"DELETE FROM %1 WHERE %2 NOT IN (%3)"_s.arg(
         QLatin1StringView(rule.table), QLatin1StringView(rule.key), selections.join(" UNION "_L1));
-    if (rule.kind == Kind::InspectionUnlessLive)
+    if (rule.sparesLiveRows())
         sql += " AND inspectionid NOT IN (SELECT inspectionid FROM liveInspection)"_L1;
 
     if (!sql.contains("liveInspection"_L1))
@@ -182,7 +189,7 @@ void BaseDAO::cleanUpDB(Callback<> callback) const
 void BaseDAO::getDBCleanupQueries(Batch& batch, bool withInspections) const
 {
     for (const Rule& rule : rules()) {
-        if (withInspections || rule.kind == Kind::Other)
+        if (withInspections || !rule.isAboutInspections())
             batch.add(statementOf(rule));
     }
 }

@@ -55,6 +55,53 @@ TEST_F(CleanUpTest, WhatHangsOnALocationThatNobodyDownloadedGoesWithIt)
     EXPECT_EQ(left("email", "emailid"), "1,3");
 }
 
+TEST_F(CleanUpTest, TemplatesAndWorkOrdersThatNothingListsGoWithAllTheirRowsInOneRun)
+{
+    executeSql(uR"(
+        INSERT INTO servicelocationdownloadeduser (servicelocationid, personid) VALUES (1, 7);
+        INSERT INTO servicelocation (servicelocationid, name, clientid) VALUES (1, 'Kept', 1), (2, 'Gone', 1);
+        INSERT INTO slinspectiontemplatetype VALUES (1, 1), (2, 2);
+        INSERT INTO inspectiontemplatetype VALUES (1, 'Kept'), (2, 'Gone');
+        INSERT INTO ittjobtemplate VALUES (1, 1), (2, 2);
+        INSERT INTO jobTemplate VALUES (1, 'Kept'), (2, 'Gone');
+        INSERT INTO service (jobtemplateserviceID, jobtemplateID, customRatingTemplateID) VALUES (1, 1, 1), (2, 2, 2);
+        INSERT INTO customRatingTemplate (customRatingTemplateID) VALUES (1), (2);
+        INSERT INTO customRating (customRatingID, customRatingTemplateID) VALUES (1, 1), (2, 2);
+        INSERT INTO ittdynamicinspectiontemplate VALUES (1, 1), (2, 2);
+        INSERT INTO dynamicInspectionTemplate (dynamicinspectionid) VALUES (1), (2);
+        INSERT INTO dynamicInspectionQuestion (dynamicquestionid, dynamicinspectionid) VALUES (1, 1), (2, 2);
+        INSERT INTO servicelocationSublocationTemplate VALUES (1, 1), (2, 2);
+        INSERT INTO sublocationTemplate (templateId) VALUES (1), (2);
+        INSERT INTO subLocation (subLocationId, subLocationTemplateId) VALUES (1, 1), (2, 2);
+        INSERT INTO section (sectionId, subLocationID) VALUES (1, 1), (2, 2);
+        INSERT INTO personMessage (messageID, personID) VALUES (1, 7);
+        INSERT INTO message (messageID) VALUES (1), (2);
+        INSERT INTO messageDetail (messageDetailID, messageID) VALUES (1, 1), (2, 2);
+        INSERT INTO attachedFile (messageDetailID, fileID) VALUES (1, 1), (2, 2))"_s);
+
+    EXPECT_TRUE(cleanUp());
+    for (const char* lastOfItsChain : {"customRating", "dynamicInspectionQuestion", "section", "attachedFile"})
+        EXPECT_EQ(left(lastOfItsChain, "rowid"), "1") << lastOfItsChain;
+}
+
+TEST_F(CleanUpTest, AQueuedLegacyInspectionKeepsItsAnswersWhenItsTemplatesAreWithdrawn)
+{
+    executeSql(uR"(
+        INSERT INTO inspection (inspectionid, serviceLocationID) VALUES (1, 1), (2, 1);
+        INSERT INTO servicelocationFinishedInspections VALUES (1, 1);
+        INSERT INTO inspectionjobtemplate VALUES (1, 10), (2, 10);
+        INSERT INTO inspectionservice VALUES (1, 101), (2, 101);
+        INSERT INTO inspectionDynamicInspection VALUES (1, 30), (2, 30);
+        INSERT INTO dynamicInspectionQuestionAnswer VALUES (1, 30, 301, 'Queued'), (2, 30, 301, 'Never saved'))"_s);
+
+    Batch ofADownload;
+    BaseDAO().getDBCleanupQueries(ofADownload, false);
+    Database::current().sqlRunner().executeModify(std::move(ofADownload));
+    for (const char* table : {"inspectionjobtemplate", "inspectionservice", "inspectionDynamicInspection",
+                              "dynamicInspectionQuestionAnswer"})
+        EXPECT_EQ(left(table, "inspectionid"), "1") << table;
+}
+
 TEST_F(CleanUpTest, InspectionsThatAreNotUploadedStayWithTheirLocationsAndPictures)
 {
     executeSql(uR"(
