@@ -4,6 +4,7 @@
 #include "model/workorders/CustomMessageStatusType.h"
 #include "model/workorders/Message.h"
 #include "model/workorders/Priority.h"
+#include "platform/records/OrEmpty.h"
 #include "store/sql/Transactions.h"
 #include "store/workorders/TypeColumns.h"
 

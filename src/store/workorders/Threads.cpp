@@ -6,6 +6,7 @@
 #include "model/workorders/Message.h"
 #include "model/workorders/MessageDetail.h"
 #include "model/workorders/PredefinedTextDisplay.h"
+#include "platform/records/OrEmpty.h"
 #include "store/workorders/TypeColumns.h"
 
 namespace vz {

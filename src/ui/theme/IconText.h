@@ -64,7 +64,7 @@ public:
     VZ_GLYPH(locationOutline, 0xe707, "map-marker-outline")
     VZ_GLYPH(logout, 0xe777, "logout")
     VZ_GLYPH(menu, 0xe784, "menu")
-    VZ_GLYPH(messageMarker, 0xe87c, "message-text")
+    VZ_GLYPH(messageMarker, 0xe87c, "circle")
     VZ_GLYPH(minus, 0xe712, "minus")
     VZ_GLYPH(note, 0xe67e, "square-edit-outline")
     VZ_GLYPH(notFavorite, 0xe74b, "star-outline")

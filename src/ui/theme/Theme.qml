@@ -37,6 +37,8 @@ QtObject {
     readonly property color favorite: "#F2A900"
     readonly property color chartBar: "#98B94C"
     readonly property color pageDotOutline: "#555555"
+    readonly property color overdue: "#DC0000"
+    readonly property var messageMarkers: ({ unsent: "#EC7835", new: "#9CB950", updated: primary })
 
     readonly property color rowPressed: "#CCCCCC"
     readonly property color rowRule: "#CCCCCC"

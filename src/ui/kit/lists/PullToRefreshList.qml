@@ -8,6 +8,8 @@ PullToRefreshListBase {
     property alias model: list.model
     property alias delegate: list.delegate
     property alias selectedIndex: list.currentIndex
+    // Items that scroll along below the last row, such as a load-more row.
+    property alias footer: footerGroup.data
 
     function ensureIndexIsVisible(index: int) {
         list.ensureIndexIsVisible(index)
@@ -84,5 +86,13 @@ PullToRefreshListBase {
         height: parent.height - y
         onPositionChanged: root.track(position)
         onDragEnded: root.release()
+        footer: Item { height: childrenRect.height }
+    }
+
+    // Not the list's own footer, which Qt 6.4 cannot create from a file whose components are bound.
+    Column {
+        id: footerGroup
+        parent: list.footerItem
+        width: list.width
     }
 }

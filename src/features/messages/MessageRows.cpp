@@ -1,0 +1,69 @@
+#include "features/messages/MessageRows.h"
+
+#include "model/Constants.h"
+#include "model/people/CurrentUser.h"
+#include "platform/device/Clock.h"
+#include "platform/records/OrEmpty.h"
+#include "session/AppData.h"
+#include "ui/theme/Texts.h"
+
+namespace vz {
+namespace {
+
+using namespace Constants;
+
+QString providerMarkerOf(const Message& message)
+{
+    const QString status = orEmpty(message.serviceProviderMessageStatusType()).id();
+    if (status == SP_MESSAGE_STATUS_TYPE_ID_NEW)
+        return u"new"_s;
+    return status == SP_MESSAGE_STATUS_TYPE_ID_UPDATED ? u"updated"_s : QString();
+}
+
+QString clientMarkerOf(const Message& message)
+{
+    const QString status = orEmpty(message.clientMessageStatusType()).id();
+    if (status == CLIENT_MESSAGE_STATUS_TYPE_ID_UPDATED)
+        return u"updated"_s;
+    const bool isNew = status == CLIENT_MESSAGE_STATUS_TYPE_ID_NEW;
+    if (message.sentToServiceProvider())
+        return isNew ? u"new"_s : QString();
+    const bool isRead = status == CLIENT_MESSAGE_STATUS_TYPE_ID_OPEN || status == CLIENT_MESSAGE_STATUS_TYPE_ID_FILED;
+    return isNew || isRead ? u"unsent"_s : QString();
+}
+
+QString markerForCurrentUser(const Ref<Message>& message)
+{
+    return markerOf(*message, orEmpty(AppData::getInstance().currentUser()).isClientUser());
+}
+
+} // namespace
+
+QString titleOf(const Message& message)
+{
+    const bool isBlank = message.subject().trimmed().isEmpty();
+    return isBlank ? u"(%1)"_s.arg(Texts::get(u"air.prompt.NoSubject"_s)) : message.subject();
+}
+
+QString dateTextOf(const Message& message)
+{
+    const QDateTime wallClock = message.date().toUTC();
+    return wallClock.date() == Clock::current().now().date() ? Texts::shortTime(wallClock)
+                                                             : Texts::shortDate(wallClock);
+}
+
+QString markerOf(const Message& message, bool isClient)
+{
+    return isClient ? clientMarkerOf(message) : providerMarkerOf(message);
+}
+
+MessageRows::MessageRows()
+    : RowModel{{"messageID", &Message::id},
+               {"title", [](const Ref<Message>& message) { return titleOf(*message); }},
+               {"location", &Message::serviceLocationName},
+               {"date", [](const Ref<Message>& message) { return dateTextOf(*message); }},
+               {"marker", markerForCurrentUser},
+               {"overDue", &Message::overDue}}
+{}
+
+} // namespace vz

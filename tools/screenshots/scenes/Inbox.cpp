@@ -1,0 +1,77 @@
+#include "devserver/data/DemoInbox.h"
+#include "screenshots/Scene.h"
+#include "store/ServiceLocationDAO.h"
+#include "support/ui/Pickers.h"
+#include "ui/navigation/SplitViewNavigator.h"
+
+namespace vz::test {
+namespace {
+
+/// On a portrait tablet the inbox has to be asked for.
+void revealInbox(UiDriver& ui)
+{
+    if (auto* split = app().navigator().activeView()->findChild<SplitViewNavigator*>())
+        split->showFirstViewNavigatorInPopUp();
+    ui.waitFor("messageList");
+}
+
+void openInbox(RunningApp& running, const demo::User& user)
+{
+    running.signIn(user);
+    revealInbox(running.ui);
+    running.ui.waitFor("messageRow");
+}
+
+const AppScene dashboard(u"Dashboard"_s, [](RunningApp& running, Studio& studio) {
+    running.server.arrange(u"getSPInboxMessagesJustIDsForStandalone"_s, {.kind = dev::Mishap::Fault});
+    running.signIn(demo::manager);
+    studio.shoot(running.ui, u"empty"_s);
+
+    running.storeLocations();
+    for (const demo::Named& location : {demo::cedarClinic, demo::elmCourt, demo::harborPoint, demo::lakeside})
+        ServiceLocationDAO().saveSLFavorited(demo::manager.personID, location.id, true);
+    running.restart();
+    running.ui.waitFor(demo::coffeeSpill.name);
+    studio.shoot(running.ui);
+});
+
+const AppScene inbox(u"InboxView"_s, [](RunningApp& running, Studio& studio) {
+    UiDriver& ui = running.ui;
+    openInbox(running, demo::dispatch);
+    studio.shoot(ui);
+    ui.type("searchBar", u"elevator music"_s);
+    studio.shoot(ui, u"empty"_s);
+});
+
+const AppScene search(u"WorkOrderAdvancedSearchView"_s, [](RunningApp& running, Studio& studio) {
+    UiDriver& ui = running.ui;
+    openInbox(running, demo::dispatch);
+    ui.tap("advancedSearchButton");
+    ui.waitFor("searchGroup");
+    studio.shoot(ui);
+    choose(ui, "clientID", demo::meridian.name);
+    ui.tap("originAnonSurvey");
+    studio.shoot(ui, u"end"_s);
+
+    ui.tap("searchButton");
+    ui.waitUntil([] { return app().navigator().depth() == 1; });
+    revealInbox(ui);
+    ui.waitFor("messageRow");
+    studio.shoot(ui, u"result"_s);
+});
+
+const AppScene settings(u"WorkOrderSettingsDrawer"_s, [](RunningApp& running, Studio& studio) {
+    UiDriver& ui = running.ui;
+    running.signIn(demo::dispatch);
+    if (!ui.shows("settingsButton"))
+        return;
+    ui.tap("settingsButton");
+    ui.waitFor("serverSideSettingsGroup");
+    studio.shoot(ui);
+    ui.tap("selectedMessageTypes");
+    ui.tap(demo::complaint.name);
+    studio.shoot(ui, u"end"_s);
+});
+
+} // namespace
+} // namespace vz::test
