@@ -21,7 +21,7 @@ namespace {
 constexpr int serviceCount = 1000;
 constexpr int trackingItemsPerService = 5;
 
-/// Each tracking item has one committed entry, and every item the pending one that showing it creates.
+/// Each tracking item has one committed entry, and one service in twenty a rating that is still pending.
 RefList<JobTemplateService> ratedServices()
 {
     const auto rating = make<CustomRating>();
@@ -31,7 +31,7 @@ RefList<JobTemplateService> ratedServices()
         const auto service = make<JobTemplateService>();
         service->setJobTemplateServiceID(idText(10'000 + number));
         service->setName(u"Clean and restock room %1"_s.arg(number));
-        service->currentDetail();
+        service->currentDetail()->setRating(number % 20 == 0 ? rating : nullptr);
         for (int place = 0; place < trackingItemsPerService; ++place) {
             const int itemNumber = number * trackingItemsPerService + place;
             const auto entry = make<InspectionDetail>();

@@ -7,15 +7,36 @@
 #include "session/AppData.h"
 #include "store/InspectionDAO.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace vz {
 namespace {
+
+/// A copy on which addDetails() leaves the original alone. Only the services with something pending are its own: the
+/// user waits for every save, and copying the others would take longer than all the rest of it.
+Ref<Inspection> copyToCommit(const Ref<Inspection>& inspection)
+{
+    const auto isPending = [](const auto& item) { return item->currentDetail()->hasContent(); };
+    QSet<const Record*> changing{inspection.get()};
+    for (const auto& service : inspection->serviceList().all()) {
+        if (!isPending(service) && std::ranges::none_of(service->trackingItems().all(), isPending))
+            continue;
+        changing << service.get() << service->currentDetail().get();
+        for (const auto& item : service->trackingItems().all())
+            changing << item.get() << item->currentDetail().get();
+    }
+    return partialCopy(inspection, [&](const Record& record) { return !changing.contains(&record); })
+        .to<Ref<Inspection>>();
+}
 
 bool saveCopyOf(const Ref<Inspection>& inspection)
 {
     const InspectionDAO dao;
     if (dao.isFinishedOrDeleted(*inspection))
         return true;
-    const auto copy = deepCopy(inspection);
+    const auto copy = copyToCommit(inspection);
     copy->addDetails();
     copy->setCompletedDate(Clock::current().now());
     return dao.saveInspection(copy);

@@ -11,7 +11,7 @@ constexpr qsizetype sharedFromSize = 16 * 1024;
 void Output::bytes(const QByteArray& bytes)
 {
     if (bytes.size() < sharedFromSize) {
-        m_open.append(QByteArrayView(bytes));
+        m_open.append(bytes.constData(), bytes.size());
         return;
     }
     closePiece();
@@ -27,9 +27,9 @@ void Output::u29(quint64 number)
     const int lastBits = takesFourBytes ? 8 : 7;
     for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
         if (takesFourBytes || number >> shift)
-            m_open.append(char(number >> shift | 0x80));
+            m_open.push_back(char(number >> shift | 0x80));
     }
-    m_open.append(char(number & ((1 << lastBits) - 1)));
+    m_open.push_back(char(number & ((1 << lastBits) - 1)));
 }
 
 void Output::shortText(const QString& text)
@@ -57,8 +57,8 @@ QByteArrayList Output::takePieces()
 
 void Output::closePiece()
 {
-    if (!m_open.isEmpty())
-        m_pieces.append(std::exchange(m_open, {}));
+    if (!m_open.empty())
+        m_pieces.append(QByteArray::fromStdString(std::exchange(m_open, {})));
 }
 
 } // namespace vz::amf

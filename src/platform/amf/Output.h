@@ -5,6 +5,8 @@
 #include <QByteArrayList>
 #include <QtEndian>
 
+#include <string>
+
 namespace vz::amf {
 
 /// Collects bytes in pieces, so that a large byte array is shared instead of copied.
@@ -18,8 +20,8 @@ public:
         m_open.append(bytes, sizeof(Number));
     }
 
-    void write(Marker marker) { m_open.append(char(marker)); }
-    void write(Amf0Marker marker) { m_open.append(char(marker)); }
+    void write(Marker marker) { m_open.push_back(char(marker)); }
+    void write(Amf0Marker marker) { m_open.push_back(char(marker)); }
     void bytes(const QByteArray& bytes);
     void u29(quint64 number);
     void shortText(const QString& text);
@@ -31,7 +33,7 @@ private:
     void closePiece();
 
     QByteArrayList m_pieces;
-    QByteArray m_open;
+    std::string m_open; ///< Takes single bytes several times faster than a QByteArray.
 };
 
 } // namespace vz::amf

@@ -103,10 +103,12 @@ bool Writer::open(Marker marker, std::shared_ptr<const void> identity)
 {
     m_output.write(marker);
     if (identity) {
-        if (const auto [known, isNew] = m_nodes.try_emplace(std::move(identity), m_nodeCount); !isNew) {
-            m_output.u29(quint64(known->second) << 1);
+        const auto [number, isNew] = m_nodes.findOrAdd(std::move(identity));
+        if (!isNew) {
+            m_output.u29(quint64(number) << 1);
             return false;
         }
+        number = m_nodeCount;
     }
     ++m_nodeCount;
     return true;

@@ -3,11 +3,11 @@
 #include "platform/amf/Form.h"
 #include "platform/amf/Output.h"
 #include "platform/records/AliasTable.h"
+#include "platform/records/IdentityMap.h"
 
 #include <QHash>
 
 #include <memory>
-#include <unordered_map>
 
 namespace vz::amf {
 
@@ -49,8 +49,7 @@ private:
     QHash<QString, quint32> m_texts;
     QHash<std::pair<quint32, QStringList>, quint32> m_traits;
     QHash<const RecordType*, quint32> m_recordTraits;
-    // The keys own what they name: a map field is read as a temporary object, whose address could otherwise recur.
-    std::unordered_map<std::shared_ptr<const void>, quint32> m_nodes;
+    IdentityMap<quint32> m_nodes;
     quint32 m_nodeCount = 0;
     int m_depth = 0;
 };

@@ -1,6 +1,6 @@
 #include "platform/records/DeepCopy.h"
 
-#include <unordered_map>
+#include "platform/records/IdentityMap.h"
 
 namespace vz {
 
@@ -8,10 +8,12 @@ namespace {
 
 class Copier {
 public:
-    Value copy(const Value& source)
+    explicit Copier(std::function<bool(const Record&)> isShared = {}) : m_isShared(std::move(isShared)) {}
+
+    Value copy(Value source)
     {
         if (const auto* record = source.getIf<Ref<Record>>())
-            return copyOnce(*record);
+            return m_isShared && m_isShared(**record) ? source : copyOnce(*record);
         if (const auto* list = source.getIf<Ref<ValueList>>())
             return copyOnce(*list);
         if (const auto* object = source.getIf<Ref<Object>>())
@@ -24,10 +26,11 @@ private:
     template <typename T>
     Value copyOnce(const Ref<T>& source)
     {
-        if (const auto known = m_copies.find(source); known != m_copies.end())
-            return known->second;
-        const Ref<T> target = blankLike(*source);
-        m_copies.emplace(source, target);
+        const auto [known, isNew] = m_copies.findOrAdd(source);
+        if (!isNew)
+            return std::static_pointer_cast<T>(known);
+        Ref<T> target = blankLike(*source);
+        known = target;
         fill(*target, *source);
         return target;
     }
@@ -64,8 +67,8 @@ private:
         target.assign(std::move(items));
     }
 
-    // The keys own their sources: a map field is read as a temporary object, whose address could otherwise recur.
-    std::unordered_map<std::shared_ptr<const void>, Value> m_copies;
+    std::function<bool(const Record&)> m_isShared;
+    IdentityMap<std::shared_ptr<void>> m_copies;
 };
 
 } // namespace
@@ -73,6 +76,11 @@ private:
 Value deepCopy(const Value& source)
 {
     return Copier().copy(source);
+}
+
+Value partialCopy(const Value& source, const std::function<bool(const Record&)>& isShared)
+{
+    return Copier(isShared).copy(source);
 }
 
 } // namespace vz

@@ -8,6 +8,9 @@ namespace vz {
 /// Filters and observers are not copied, and no setter's effect runs.
 Value deepCopy(const Value& source);
 
+/// The same, except that a record which `isShared` stays the source's own, with all that only it leads to.
+Value partialCopy(const Value& source, const std::function<bool(const Record&)>& isShared);
+
 template <typename R>
 Ref<R> deepCopy(const Ref<R>& source)
 {

@@ -1,0 +1,42 @@
+#include "session/Autosave.h"
+#include "session/AppData.h"
+#include "store/InspectionDAO.h"
+#include "support/store/SampleLocations.h"
+#include "support/store/StoreFixture.h"
+
+namespace vz::test {
+namespace {
+
+using AutosaveTest = StoreFixture;
+
+TEST_F(AutosaveTest, CommitsWhatIsPendingInTheStoredGraphOnlyAndKeepsItsLinks)
+{
+    ASSERT_TRUE(storeDownload());
+    AppData data;
+    const auto inspection = startInspection();
+    data.setCurrentInspection(inspection);
+    const auto service = inspection->serviceList().find([](const auto& s) { return !s->trackingItems().isEmpty(); });
+    const auto item = service->trackingItems().first();
+    item->currentDetail()->setNotes(u"Cracked"_s);
+    inspection->setCurrentService(service);
+    inspection->setCurrentTrackingItem(item);
+    inspection->setCurrentSublocation(inspection->sublocations().at(1).to<Ref<SubLocation>>());
+
+    ASSERT_TRUE(Autosave().saveInspectionInProgress());
+
+    waitForWrites();
+    EXPECT_TRUE(item->details().isEmpty());
+    EXPECT_FALSE(item->currentDetail()->subLocation());
+    EXPECT_FALSE(inspection->completedDate().isValid());
+    const auto stored = InspectionDAO().loadInspection(inspection->id());
+    const auto storedService = stored->serviceList().at(inspection->serviceList().indexOf(service));
+    const auto storedItem = storedService->trackingItems().first();
+    EXPECT_EQ(stored->currentService(), storedService);
+    EXPECT_EQ(stored->currentTrackingItem(), storedItem);
+    EXPECT_EQ(storedItem->service(), storedService);
+    ASSERT_EQ(storedItem->details().size(), 1);
+    EXPECT_EQ(storedItem->details().first()->subLocation(), stored->currentSublocation());
+}
+
+} // namespace
+} // namespace vz::test
