@@ -5,14 +5,6 @@
 #include "ui/theme/Texts.h"
 
 namespace vz {
-namespace {
-
-Ref<Type> placeAt(const List<Value>& places, int index)
-{
-    return index > 0 && index < places.size() ? places.at(index).to<Ref<Type>>() : nullptr;
-}
-
-} // namespace
 
 QStringList placeNames(const List<Value>& places)
 {

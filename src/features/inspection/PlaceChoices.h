@@ -10,6 +10,12 @@ class QQuickItem;
 /// The lists of sublocations and sections that the filters offer. Position 0 is no choice, also in an absent list.
 namespace vz {
 
+template <typename Place = Type>
+Ref<Place> placeAt(const List<Value>& places, int index)
+{
+    return index > 0 && index < places.size() ? places.at(index).to<Ref<Place>>() : nullptr;
+}
+
 QStringList placeNames(const List<Value>& places);
 /// 0 when it is not offered.
 int indexOfPlace(const List<Value>& places, const QString& id);

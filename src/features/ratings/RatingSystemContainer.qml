@@ -7,8 +7,8 @@ import Vadezod.Ui
 TitledContainer {
     id: container
 
-    property alias ratings: tile.ratings
-    property alias selectedIndex: tile.selectedIndex
+    property var ratings: []
+    property int selectedIndex: -1
 
     signal change(int index)
 
@@ -16,7 +16,8 @@ TitledContainer {
     padding: Theme.spaceMedium
 
     RatingSystemDisplay {
-        id: tile
+        ratings: container.ratings
+        selectedIndex: container.selectedIndex
         onChange: index => container.change(index)
         Layout.fillWidth: true
     }

@@ -47,6 +47,13 @@ QtObject {
     readonly property color scrollThumb: "#4D000000"
     readonly property real hairline: 1 / Screen.devicePixelRatio
 
+    // The strip of actions under a service's ratings.
+    readonly property color stripIcon: "#6B6D6F"
+    readonly property color stripMarked: "#9BB84F"
+    readonly property color stripDimmed: "#CCCCCC"
+    readonly property color stripRule: "#DDDEDF"
+    readonly property color stripDivider: "#BBBDBF"
+
     readonly property color chrome: primary
     readonly property color chromeText: inverseText
     readonly property color chromeShadow: "#26000000"
