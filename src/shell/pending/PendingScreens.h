@@ -13,8 +13,7 @@ inline void standInForPendingScreens(QmlCatalog& catalog)
     for (const char* screen :
          {dashboard.screen, serviceLocations.screen, serviceLocationList.screen, serviceLocationDetail.screen,
           workOrders.screen, inbox.screen, messageDetails.screen, workOrderNew.screen, workOrderReply.screen,
-          workOrderForward.screen, workOrderCustomQuestions.screen, workOrderViewOnlyCustomQuestions.screen,
-          "PastInspectionsScreen", "ViewOnlyImageScreen"}) {
+          workOrderForward.screen, workOrderCustomQuestions.screen, workOrderViewOnlyCustomQuestions.screen}) {
         if (const QString name = QString::fromLatin1(screen); !catalog.contains(name))
             catalog.add(name, QUrl(u"qrc:/qt/qml/Vadezod/Shell/PendingScreen.qml"_s));
     }

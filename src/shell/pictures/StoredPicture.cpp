@@ -11,6 +11,15 @@
 namespace vz {
 namespace {
 
+QSize uprightSizeOf(QIODevice& source)
+{
+    const QImageReader reader(&source);
+    if (!reader.canRead())
+        return {0, 0};
+    const bool isOnItsSide = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    return isOnItsSide ? reader.size().transposed() : reader.size();
+}
+
 QImage readToFit(QIODevice& source, QSize area, Qt::AspectRatioMode mode)
 {
     QImageReader reader(&source);
@@ -83,7 +92,9 @@ std::unique_ptr<QIODevice> StoredPicture::openSource() const
 void StoredPicture::checkSource()
 {
     const auto source = openSource();
-    setHasPicture(source && QImageReader(source.get()).canRead());
+    m_pictureSize = source ? uprightSizeOf(*source) : QSize(0, 0);
+    emit pictureSizeChanged();
+    setHasPicture(!m_pictureSize.isEmpty());
     polish();
 }
 

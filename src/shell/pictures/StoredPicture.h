@@ -22,6 +22,8 @@ class StoredPicture : public QQuickPaintedItem {
     Q_PROPERTY(bool cropped MEMBER m_cropped NOTIFY lookChanged)
     Q_PROPERTY(double radius MEMBER m_radius NOTIFY lookChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY hasPictureChanged)
+    /// The picture's own size, upright; 0 by 0 without one.
+    Q_PROPERTY(QSize pictureSize MEMBER m_pictureSize NOTIFY pictureSizeChanged)
 public:
     explicit StoredPicture(QQuickItem* parent = nullptr);
 
@@ -32,6 +34,7 @@ signals:
     void sourceChanged();
     void lookChanged();
     void hasPictureChanged();
+    void pictureSizeChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -50,6 +53,7 @@ private:
     QUrl m_file;
     QByteArray m_bytes;
     QImage m_image;
+    QSize m_pictureSize{0, 0};
     double m_radius = 0;
     bool m_cropped = false;
     bool m_hasPicture = false;

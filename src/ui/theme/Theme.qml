@@ -42,6 +42,7 @@ QtObject {
 
     readonly property color rowPressed: "#CCCCCC"
     readonly property color rowRule: "#CCCCCC"
+    readonly property color nestedRow: "#F0F0F0"
     readonly property color insetRule: "#D4D4D6"
     readonly property color loadMoreText: "#333333"
     readonly property color scrollThumb: "#4D000000"

@@ -1,41 +1,9 @@
 #include "features/reports/timetracking/TimeTrackingFilterForm.h"
 
+#include "features/reports/filter/FilterChoices.h"
 #include "features/reports/timetracking/EntryTexts.h"
-#include "model/TextOrder.h"
-#include "ui/theme/Texts.h"
-
-#include <QSet>
 
 namespace vz {
-
-namespace {
-
-/// The text of `anyKey`, then the distinct texts that `field` gives for the entries, in order.
-template <typename Field>
-QStringList choicesOf(const QString& anyKey, const RefList<TimeTrackingEntry>& entries, Field field)
-{
-    QSet<QString> distinct;
-    for (const auto& entry : entries)
-        distinct.insert(std::invoke(field, *entry));
-    distinct.remove(QString());
-
-    const auto texts = List<QString>::from(distinct);
-    TextOrder().sortList(texts);
-    texts.prepend(Texts::get(anyKey));
-    return texts.toQList();
-}
-
-QString chosen(const QStringList& choices, int index)
-{
-    return index > 0 ? choices.value(index) : QString();
-}
-
-bool admits(const QString& choice, const QString& text)
-{
-    return choice.isNull() || choice == text;
-}
-
-} // namespace
 
 bool TimeTrackingFilterForm::Criteria::operator()(const Ref<TimeTrackingEntry>& entry) const
 {

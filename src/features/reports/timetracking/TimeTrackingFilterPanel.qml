@@ -1,28 +1,15 @@
 import QtQuick
-import QtQuick.Layouts
 import Vadezod.Reports
 import Vadezod.Ui
 
-SidePanel {
+ReportFilterPanel {
     id: panel
 
     required property TimeTrackingFilterForm filter
 
-    objectName: "filterPanel"
-    title: Texts.get("air.prompt.Filters")
-    calloutHeight: Theme.actionBarHeight + form.contentHeight
+    onCleared: filter.clearFilter()
 
-    actions: Button {
-        objectName: "doneButton"
-        visible: !ScreenFacts.isTablet
-        variant: Button.Plain
-        text: Texts.upper("air.prompt.Done")
-        onClicked: panel.close()
-    }
-
-    FilterForm {
-        id: form
-
+    rows: [
         ChoiceFilter {
             objectName: "employeeFilter"
             title: Texts.get("prompt.EmployeeContractor")
@@ -30,8 +17,7 @@ SidePanel {
             labels: panel.filter.employees
             selectedIndex: panel.filter.employeeIndex
             onChosen: index => panel.filter.employeeIndex = index
-        }
-
+        },
         ChoiceFilter {
             objectName: "sublocationFilter"
             title: Texts.get("prompt.SubLocation")
@@ -39,8 +25,7 @@ SidePanel {
             labels: panel.filter.sublocations
             selectedIndex: panel.filter.sublocationIndex
             onChosen: index => panel.filter.sublocationIndex = index
-        }
-
+        },
         ChoiceFilter {
             objectName: "sectionFilter"
             title: Texts.get("prompt.Section")
@@ -48,18 +33,15 @@ SidePanel {
             labels: panel.filter.sections
             selectedIndex: panel.filter.sectionIndex
             onChosen: index => panel.filter.sectionIndex = index
-        }
-
-        DividerLine {}
-
+        },
+        DividerLine {},
         DateFilter {
             objectName: "startDateFilter"
             title: Texts.get("air.prompt.StartDate")
             icon: IconText.clockOutline
             selectedDate: panel.filter.startDate
             onChosen: day => panel.filter.startDate = day
-        }
-
+        },
         DateFilter {
             objectName: "endDateFilter"
             title: Texts.get("air.prompt.EndDate")
@@ -67,16 +49,5 @@ SidePanel {
             selectedDate: panel.filter.endDate
             onChosen: day => panel.filter.endDate = day
         }
-
-        Button {
-            objectName: "clearBtn"
-            variant: Button.Hollow
-            text: Texts.upper("air.prompt.ClearFilters")
-            Layout.fillWidth: true
-            Layout.margins: Theme.space
-            Layout.topMargin: Theme.spaceSmall
-            Layout.bottomMargin: Theme.spaceSmall
-            onClicked: panel.filter.clearFilter()
-        }
-    }
+    ]
 }

@@ -14,22 +14,10 @@ TimeTrackingReport {
         title: Texts.get("air.prompt.TimeTracking")
         navigation: BackButton { onClicked: view.goBack() }
         actions: [
-            ActionButton {
+            ReportFilterButton {
                 id: filterButton
-                objectName: "filterButton"
-                glyph: IconText.filter
-                text: Texts.get("air.prompt.Filters")
+                isFiltered: view.isFiltered
                 onClicked: filterPanel.open(filterButton)
-
-                Rectangle {
-                    x: parent.width - 16
-                    y: 8
-                    width: 8
-                    height: width
-                    radius: width / 2
-                    visible: view.isFiltered
-                    color: Theme.favorite
-                }
             },
             HomeButton {}
         ]
@@ -80,7 +68,6 @@ TimeTrackingReport {
     TimeTrackingFilterPanel {
         id: filterPanel
         filter: view.filter
-        calloutWidth: Math.min(view.width - 16, 500)
         onClosed: view.applyFilter()
     }
 }

@@ -7,6 +7,7 @@ Item {
 
     property string name
     property string value
+    property bool pressed
     property alias nameLabel: nameLabel
     property alias valueLabel: valueLabel
     // Where the value column starts, for rows that put something of their own there.
@@ -20,6 +21,7 @@ Item {
     RowBackground {
         anchors.fill: parent
         row: row
+        pressed: row.pressed
         drawTop: false
         drawBottom: false
     }

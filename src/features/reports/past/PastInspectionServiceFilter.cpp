@@ -1,0 +1,58 @@
+#include "features/reports/past/PastInspectionServiceFilter.h"
+
+#include "features/reports/filter/FilterChoices.h"
+
+namespace vz {
+
+bool PastInspectionServiceFilter::Criteria::operator()(const Ref<PastInspectionDetail>& line) const
+{
+    return admits(selectedSublocation, line->sublocationName()) && admits(selectedSection, line->sectionName())
+           && admits(selectedArea, line->areaTypeName()) && admits(selectedFrequency, line->frequencyName())
+           && admits(selectedFunction, line->specialistTypeName()) && (!isDeficient || line->deficient())
+           && (!hasNote || !line->notes().isEmpty())
+           && (!hasPicture || !line->picture().isEmpty() || !line->picturePath().isEmpty());
+}
+
+void PastInspectionServiceFilter::setDetails(const RefList<PastInspectionDetail>& details)
+{
+    m_details = details;
+    m_sublocations = choicesOf(u"prompt.None"_s, details.all(), &PastInspectionDetail::sublocationName);
+    m_areas = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::areaTypeName);
+    m_frequencies = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::frequencyName);
+    m_functions = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::specialistTypeName);
+    emit detailsChanged();
+    clearFilter();
+}
+
+void PastInspectionServiceFilter::clearFilter()
+{
+    m_areaIndex = m_frequencyIndex = m_functionIndex = 0;
+    m_isDeficient = m_hasNote = m_hasPicture = false;
+    setSublocationIndex(0);
+}
+
+void PastInspectionServiceFilter::setSublocationIndex(int index)
+{
+    m_sublocationIndex = index;
+    m_sectionIndex = 0;
+    const QString sublocation = chosen(m_sublocations, index);
+    m_sections = choicesOf(u"prompt.None"_s, m_details.all(), [&](const PastInspectionDetail& line) {
+        return index > 0 && line.sublocationName() == sublocation ? line.sectionName() : QString();
+    });
+    emit sectionsChanged();
+    emit choiceChanged();
+}
+
+PastInspectionServiceFilter::Criteria PastInspectionServiceFilter::criteria() const
+{
+    return {chosen(m_sublocations, m_sublocationIndex),
+            chosen(m_sections, m_sectionIndex),
+            chosen(m_areas, m_areaIndex),
+            chosen(m_frequencies, m_frequencyIndex),
+            chosen(m_functions, m_functionIndex),
+            m_isDeficient,
+            m_hasNote,
+            m_hasPicture};
+}
+
+} // namespace vz

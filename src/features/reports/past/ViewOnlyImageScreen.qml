@@ -1,0 +1,23 @@
+import QtQuick
+import Vadezod.Reports
+import Vadezod.Ui
+
+ViewOnlyImageView {
+    id: view
+
+    tabBarVisible: false
+
+    actionBar: ActionBar {
+        title: Texts.get("prompt.Picture")
+        navigation: BackButton { onClicked: view.goBack() }
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.surface }
+
+    ReportPicture {
+        objectName: "fullPicture"
+        anchors.fill: parent
+        path: view.path
+        bytes: view.path === "" ? view.bytes : download.bytes
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store/pictures/PicturePin.h"
+#include "ui/navigation/View.h"
+
+#include <vector>
+
+namespace vz {
+
+/// A past inspection, read-only, in three tabs.
+class ViewOnlyInpectionNavigationView : public vz::View {
+    Q_OBJECT
+    QML_ELEMENT
+protected:
+    void initialize() override;
+
+private:
+    /// A list that arrives meanwhile stores the signatures under new names, and has these cleaned up.
+    std::vector<PicturePin> m_signatures;
+};
+
+} // namespace vz
