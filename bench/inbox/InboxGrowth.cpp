@@ -1,4 +1,5 @@
 #include "bench/Figure.h"
+#include "devserver/data/DemoInbox.h"
 #include "model/workorders/Message.h"
 #include "platform/records/Conversions.h"
 #include "platform/records/DeepCopy.h"
@@ -54,6 +55,7 @@ const Figure inboxGrowth("inbox-growth", 12, [] {
     ManualClock clock;
     RunningApp running(device, clock, FormFactor::Phone);
     running.signIn(demo::manager);
+    running.ui.waitFor(demo::coffeeSpill.name);
     running.goOffline();
     return ratio(opening(running, 1000), opening(running, 100));
 });

@@ -1,5 +1,6 @@
 #include "InboxFixture.h"
 #include "features/workorders/Panes.h"
+#include "support/ui/Pickers.h"
 #include "ui/navigation/SplitViewNavigator.h"
 
 namespace vz::test {
@@ -23,7 +24,13 @@ protected:
     SplitView() : InboxFixture(FormFactor::Tablet)
     {
         qmlRegisterType<NotingPane>("Vadezod.Test", 1, 0, "NotingPane");
-        const QString file = fileWith(u"Pane.qml"_s, "import Vadezod.Test; NotingPane { retained: true }");
+        const QString file = fileWith(u"Pane.qml"_s, R"(
+            import Vadezod.Test; import Vadezod.Ui; import Vadezod.WorkOrders
+            NotingPane {
+                retained: true
+                Button { id: button; text: "Options"; onClicked: drawer.open(button) }
+                WorkOrderSettingsDrawer { id: drawer }
+            })");
         ui.stage().catalog().add(routes::messageDetails.screen, QUrl::fromLocalFile(file));
     }
 
@@ -89,6 +96,17 @@ TEST_F(SplitView, LeavesThePageAloneWhileAnotherScreenCoversIt)
 
     ui.back();
     EXPECT_EQ(page().shown, shownIDs().first());
+}
+
+TEST_F(SplitView, RefreshesWithWhatWasChosenInTheSettingsCallout)
+{
+    openInboxOf(demo::dispatch);
+    ui.tap("Options");
+    ui.waitFor("serverSideSettingsGroup");
+    choose(ui, "messagesPerPage", u"50"_s);
+    ui.back();
+    finishRefresh();
+    EXPECT_EQ(shownIDs().size(), 50);
 }
 
 TEST_F(SplitView, GoesBackToTheDashboardOrElseAsksToLogOut)

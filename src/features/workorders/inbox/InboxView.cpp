@@ -176,8 +176,10 @@ void InboxView::initialize()
 void InboxView::activate()
 {
     const InboxState& state = InboxState::current();
-    if (state.advancedSearch && !state.hasLoadedAdvancedSearchIDs)
+    if (state.advancedSearch && !state.hasLoadedAdvancedSearchIDs) {
+        m_isSelectionNamed = false;
         return loadSearchResult();
+    }
     if (!state.advancedSearch && state.needsRefresh)
         refreshInbox();
     if (m_isDetailPaneStale)
