@@ -50,6 +50,7 @@ void Autosave::start()
     connect(&Device::current(), &Device::deactivated, this, &Autosave::saveInspectionInProgress);
     connect(&Device::current(), &Device::aboutToQuit, this, &Autosave::saveInspectionInProgress);
     connect(&AppData::getInstance(), &AppData::currentUserChanged, this, &Autosave::retryUnsaved);
+    connect(&AppData::getInstance(), &AppData::currentInspectionChanged, this, &Autosave::resumeUnsaved);
 }
 
 bool Autosave::saveInspectionInProgress()
@@ -64,18 +65,35 @@ bool Autosave::saveInspectionInProgress()
 
 void Autosave::keepTrying()
 {
-    if (const auto inspection = AppData::getInstance().currentInspection())
-        m_unsaved.push_back(deepCopy(inspection));
+    const auto inspection = AppData::getInstance().currentInspection();
+    if (!inspection)
+        return;
+    const auto copy = deepCopy(inspection);
+    copy->addDetails();
+    m_unsaved.push_back({copy, inspection});
 }
 
 void Autosave::retryUnsaved()
 {
-    const auto inProgress = AppData::getInstance().currentInspection();
-    for (const auto& inspection : std::exchange(m_unsaved, {})) {
-        const bool isReopened = inProgress && inProgress->UID() == inspection->UID();
-        if (!isReopened && !saveCopyOf(inspection))
-            m_unsaved.push_back(inspection);
+    for (Unsaved& unsaved : std::exchange(m_unsaved, {})) {
+        if (!saveCopyOf(unsaved.copy))
+            m_unsaved.push_back(std::move(unsaved));
     }
+}
+
+void Autosave::resumeUnsaved()
+{
+    const auto opened = AppData::getInstance().currentInspection();
+    const auto isOpened = [&](const Unsaved& unsaved) {
+        return opened && opened->id() == unsaved.original->id() && opened->UID() == unsaved.original->UID();
+    };
+    const auto newer = std::ranges::find_if(m_unsaved, isOpened);
+    if (newer == m_unsaved.end())
+        return;
+    const auto inspection = newer->copy;
+    inspection->setId(opened->id());
+    m_unsaved.erase(newer);
+    AppData::getInstance().setCurrentInspection(inspection);
 }
 
 } // namespace vz

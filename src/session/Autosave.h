@@ -23,18 +23,28 @@ public:
     /// Stores a copy with its pending entries committed; the inspection itself stays as it is. False when work in it
     /// has not reached the disk.
     bool saveInspectionInProgress();
-    /// For when it has to go although it could not be saved: every later save tries it again.
+    /// For when it has to go although it could not be saved: every later save tries it again, and whoever makes its
+    /// older stored copy the inspection in progress gets this one instead.
     void keepTrying();
+    /// Whether such an inspection is still only in memory.
+    bool isStillTrying() const { return !m_unsaved.empty(); }
 
 signals:
     /// The moment to put into the inspection what is only on the screen so far.
     void aboutToSave();
 
 private:
+    struct Unsaved {
+        Ref<Inspection> copy;
+        /// If its row could not be written either, the store tries that again only while the original lives.
+        Ref<Inspection> original;
+    };
+
     void retryUnsaved();
+    void resumeUnsaved();
 
     Timer m_timer;
-    std::vector<Ref<Inspection>> m_unsaved;
+    std::vector<Unsaved> m_unsaved;
 };
 
 } // namespace vz

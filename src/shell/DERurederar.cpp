@@ -178,8 +178,13 @@ void DERurederar::refreshStatusBar(bool light)
 // The window stays open once over unsaved work. It must still be possible to quit.
 bool DERurederar::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() != QEvent::Close || std::exchange(m_hasRefusedToClose, false) || saveBeforeLeaving())
+    if (event->type() != QEvent::Close || std::exchange(m_hasRefusedToClose, false))
         return false;
+    if (saveBeforeLeaving()) {
+        if (!m_autosave.isStillTrying())
+            return false;
+        showError(&navigator(), Texts::get(u"air.error.InspectionNotSavedAtLogout"_s));
+    }
     m_hasRefusedToClose = true;
     event->ignore();
     return true;

@@ -158,7 +158,7 @@ QueuedStatement statementOf(const Rule& rule)
     return QueuedStatement(liveInspections + sql, {Database::current().sparedInspections()});
 }
 
-/// The names of the picture files that rows refer to; nothing when they cannot be read.
+/// The names of the picture files that rows refer to or that are spared; nothing when the rows cannot be read.
 std::optional<QSet<QString>> getAllUsedImages()
 {
     const SQLResult paths = Database::current().read(uR"(
@@ -172,7 +172,7 @@ std::optional<QSet<QString>> getAllUsedImages()
     if (paths.failed())
         return std::nullopt;
     QSet<QString> names;
-    for (const QString& path : paths.texts())
+    for (const QString& path : paths.texts() + Database::current().sparedPictures())
         names.insert(PictureUtils::fileNameOf(path));
     return names;
 }

@@ -4,7 +4,6 @@
 #include "model/templates/InspectionDetail.h"
 #include "session/AppData.h"
 #include "store/InspectionDAO.h"
-#include "store/pictures/PictureUtils.h"
 #include "ui/kit/menus/Menu.h"
 #include "ui/theme/Texts.h"
 
@@ -49,9 +48,9 @@ FileSelectionUtil::Answer CameraImageView::answer()
     });
 }
 
+// Here and on deleting, the former file is left to the clean-up: the last save, or another entry, may still name it.
 void CameraImageView::replacePicture(const QString& newUrl)
 {
-    PictureUtils::deletePictureFromDisk(url());
     m_data.detail->setImageURL(newUrl);
     if (m_inspection)
         InspectionDAO().saveInspectionPicture(*m_inspection, newUrl);
@@ -60,7 +59,6 @@ void CameraImageView::replacePicture(const QString& newUrl)
 
 void CameraImageView::deletePicture()
 {
-    PictureUtils::deletePictureFromDisk(url());
     m_data.detail->setImageURL(u""_s);
     goBack();
 }

@@ -3,7 +3,7 @@
 #include "model/inspection/Inspection.h"
 #include "store/inspections/InspectionRows.h"
 #include "store/inspections/Snapshot.h"
-#include "store/sql/SQLRunner.h"
+#include "store/sql/Database.h"
 #include "store/sql/Transactions.h"
 
 namespace vz {
@@ -113,7 +113,15 @@ QString InspectionDAO::awaitInspectionID(const Inspection& inspection)
 
 void InspectionDAO::saveInspectionPicture(const Inspection& inspection, const QString& picturePath) const
 {
-    write(pictureRows(inspection, {picturePath}));
+    // The file may have taken the last of the space. The next save writes the row, but a purge can come before that.
+    const auto spare = [picturePath](const auto&) { Database::current().sparePicture(picturePath); };
+    const auto spareUnlessRecorded = [spare](const std::vector<SQLResult>& results) {
+        if (results.front().rowsAffected == 0)
+            spare(results);
+    };
+    sqlRunner().executeModify(pictureRows(inspection, {picturePath}),
+                              SQLRunner::ResultHandler::detached(spareUnlessRecorded),
+                              SQLRunner::ErrorHandler::detached(spare));
 }
 
 } // namespace vz

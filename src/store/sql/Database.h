@@ -26,6 +26,9 @@ public:
     /// Keeps a new inspection, which has no status row until its first save, through every clean-up of this run.
     void spareInspection(const QString& UID) { m_sparedInspections.append(UID); }
     const QStringList& sparedInspections() const { return m_sparedInspections; }
+    /// The same for a picture whose row could not be written.
+    void sparePicture(const QString& path) { m_sparedPictures.append(path); }
+    const QStringList& sparedPictures() const { return m_sparedPictures; }
 
 private:
     friend class BaseDAO;
@@ -34,6 +37,7 @@ private:
     SQLRunner m_runner;
     DZDBConnection m_readConnection; // Closes before the runner's, which can then fold the log into the file.
     QStringList m_sparedInspections;
+    QStringList m_sparedPictures;
     bool m_needsSLUpdate = false;
 };
 

@@ -2,7 +2,7 @@
 #include "model/templates/InspectionDetail.h"
 #include "shell/pictures/CameraImageView.h"
 #include "shell/pictures/PicturePipeline.h"
-#include "store/BaseDAO.h"
+#include "store/InspectionDAO.h"
 #include "store/pictures/PictureUtils.h"
 #include "support/Faults.h"
 #include "support/ScriptedExtension.h"
@@ -170,9 +170,11 @@ protected:
     explicit PictureScreen(FormFactor formFactor = FormFactor::Phone) : FileSelection(formFactor)
     {
         signIn(demo::field);
-        startInspection(demo::birchStreet);
+        inspection = startInspection(demo::birchStreet);
         detail->setImageURL(
             PictureUtils::savePictureToDisk(PicturePipeline::bytesOf(photoFile()), PictureUtils::picturePrefix));
+        inspection->serviceList().first()->details().append(detail);
+        EXPECT_TRUE(app().saveBeforeLeaving());
         open(routes::cameraImage({detail, {&device, [this] { ++updates; }}}));
     }
 
@@ -192,12 +194,14 @@ protected:
         waitForWrites();
 
         EXPECT_NE(detail->imageURL(), former);
-        EXPECT_THAT(storedFiles(), ElementsAre(PictureUtils::fileNameOf(detail->imageURL())));
+        EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(detail->imageURL()));
+        EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(former)) << "The last save names it.";
         EXPECT_EQ(ui.find("picture").property("path"), detail->imageURL());
         ui.back();
         EXPECT_EQ(updates, 1);
     }
 
+    Ref<Inspection> inspection;
     Ref<InspectionDetail> detail = make<InspectionDetail>();
     int updates = 0;
 };
@@ -217,14 +221,19 @@ TEST_F(TabletPictureScreen, AReplacementOutlivesTheNextCleanUp)
     expectAReplacementToBeKept();
 }
 
-TEST_F(PictureScreen, DeletingThePictureLeavesTheScreen)
+TEST_F(PictureScreen, DeletingThePictureLeavesTheScreenAndTheFileGoesWithTheInspection)
 {
     choose("flex.prompt.Delete");
 
     EXPECT_EQ(detail->imageURL(), u""_s);
-    EXPECT_THAT(storedFiles(), IsEmpty());
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(app().isShowing(routes::cameraImage));
+    EXPECT_EQ(storedFiles().size(), 1);
+
+    InspectionDAO().deleteSavedInspection(*inspection);
+    BaseDAO().cleanUpDB();
+    waitForWrites();
+    EXPECT_THAT(storedFiles(), IsEmpty());
 }
 
 TEST_F(PictureScreen, CancellingLeavesOnlyWhenThereIsNothingToShow)

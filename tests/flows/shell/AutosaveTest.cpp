@@ -118,6 +118,45 @@ TEST_F(Autosaving, ThatFailsAtAForcedLogoutIsMadeUpForLater)
     EXPECT_EQ(savedNotes(), u"An hour's work"_s);
 }
 
+TEST_F(Autosaving, ThatFailsAtAForcedLogoutIsMadeUpForEvenWithoutARow)
+{
+    {
+        const FullDisk fullDisk;
+        startInspection(demo::birchStreet)->setNotes(u"An hour's work"_s);
+        ASSERT_TRUE(appData().currentInspection()->id().isNull());
+        app().confirmLogout();
+        waitForWrites();
+    }
+    ui.advance(Autosave::interval);
+    const auto saved = dao.loadUnfinishedInspectionList(demo::field.personID);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(dao.loadInspection(saved.first()->id())->notes(), u"An hour's work"_s);
+}
+
+TEST_F(Autosaving, ThatStillFailsHoldsTheWindowOpenAndWinsOverTheStoredCopy)
+{
+    ASSERT_TRUE(app().saveBeforeLeaving());
+    inspection->setNotes(u"An hour's work"_s);
+    {
+        const FullDisk fullDisk;
+        app().confirmLogout();
+        waitForWrites();
+        ui.settle();
+        ui.tap("okButton");
+
+        ui.stage().close();
+        EXPECT_TRUE(ui.stage().isVisible());
+        appData().setCurrentInspection(dao.loadInspection(inspection->id()));
+    }
+    EXPECT_TRUE(ui.shows(text("air.error.InspectionNotSavedAtLogout")));
+    ASSERT_EQ(appData().currentInspection()->notes(), u"An hour's work"_s);
+    appData().currentInspection()->setNotes(u"And more"_s);
+    ASSERT_TRUE(dao.saveInspection(appData().currentInspection()));
+    appData().clearInspection();
+    ui.advance(Autosave::interval);
+    EXPECT_EQ(savedNotes(), u"And more"_s);
+}
+
 TEST_F(Autosaving, LeavesAQueuedOrDeletedInspectionAloneAndDoesNotHoldTheUserForIt)
 {
     ASSERT_TRUE(dao.saveInspection(inspection, true));

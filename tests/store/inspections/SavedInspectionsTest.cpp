@@ -1,6 +1,7 @@
 #include "platform/records/DeepCopy.h"
 #include "platform/storage/Zlib.h"
 #include "store/InspectionDAO.h"
+#include "store/pictures/PictureUtils.h"
 #include "store/sql/Transactions.h"
 #include "support/Faults.h"
 #include "support/store/SampleLocations.h"
@@ -108,6 +109,21 @@ TEST_F(SavedInspectionsTest, ASaveRecordsEachOfItsPicturesOnce)
     dao.saveInspectionPicture(*inspection, u"a.jpg"_s);
     ASSERT_TRUE(dao.saveInspection(inspection));
     EXPECT_EQ(joined(query(u"SELECT picturepath FROM inspectionpicture ORDER BY 1"_s).texts()), "a.jpg,b.jpg");
+}
+
+TEST_F(SavedInspectionsTest, APictureWhoseRowCouldNotBeWrittenOutlivesACleanUp)
+{
+    const auto inspection = savedWithNotes(u"work"_s);
+    const QString picture = PictureUtils::savePictureToDisk("photo", PictureUtils::picturePrefix);
+    {
+        const FullDisk fullDisk;
+        dao.saveInspectionPicture(*inspection, picture);
+        waitForWrites();
+    }
+    ASSERT_EQ(countRows(u"inspectionpicture"_s), 0);
+    dao.cleanUpDB();
+    waitForWrites();
+    EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(picture));
 }
 
 TEST_F(SavedInspectionsTest, ALockOrAFullDiskIsReportedAndLeavesTheLastSave)
