@@ -6,10 +6,27 @@
 
 namespace vz::test {
 
+/// Makes a choice in the start filter.
+inline void pick(UiDriver& ui, const Target& filter, const QString& choice)
+{
+    ui.tap(filter);
+    ui.tap(ui.find(choice, &ui.find("filterList")));
+}
+
+/// One stroke through these points of the open signature pad.
+inline void draw(UiDriver& ui, const QList<QPointF>& points)
+{
+    const QQuickItem& pad = ui.find("signaturePad");
+    ui.press(pad.mapToScene(points.first()));
+    for (const QPointF& point : points.sliced(1))
+        ui.moveTo(pad.mapToScene(point));
+    ui.release();
+}
+
 /// A member of staff, signed in and then without a connection.
 class InspectionFixture : public AppFixture {
 protected:
-    explicit InspectionFixture(FormFactor formFactor = FormFactor::Phone) : AppFixture(formFactor)
+    InspectionFixture()
     {
         signIn(demo::field);
         goOffline();
@@ -41,16 +58,6 @@ protected:
         appData().setCurrentServiceLocation(inspection->serviceLocation());
         appData().setCurrentInspection(inspection);
         open(routes::inspection());
-    }
-
-    /// One stroke through these points of the open signature pad.
-    void draw(const QList<QPointF>& points)
-    {
-        const QQuickItem& pad = ui.find("signaturePad");
-        ui.press(pad.mapToScene(points.first()));
-        for (const QPointF& point : points.sliced(1))
-            ui.moveTo(pad.mapToScene(point));
-        ui.release();
     }
 
     bool isChecked(const Target& box) { return ui.find(box).property("checked").toBool(); }

@@ -26,7 +26,7 @@ TEST_F(SignoffTest, StrokesAreStoredAsSegmentsAndNoneCrossesTheOutside)
     const QQuickItem& pad = ui.find("signaturePad");
     ASSERT_GT(pad.width(), ui.stage().width());
     const QString first = u"%1 %2 M 10 20 L 11 20 M 11 20 L 11 21 "_s.arg(pad.width()).arg(pad.height());
-    draw({{10, 20}, {11, 20}, {11, 21}});
+    draw(ui, {{10, 20}, {11, 20}, {11, 21}});
     ui.back();
     EXPECT_EQ(inspection->clientSignaturePaths(), first);
     EXPECT_TRUE(isChecked("cSignatureCheckbox"));
@@ -34,7 +34,7 @@ TEST_F(SignoffTest, StrokesAreStoredAsSegmentsAndNoneCrossesTheOutside)
 
     resume();
     ui.tap("cSignatureCheckbox");
-    draw({{50, 0}, {50, -5}, {70, -5}, {70, 1}});
+    draw(ui, {{50, 0}, {50, -5}, {70, -5}, {70, 1}});
     ui.tap("okButton");
     EXPECT_EQ(inspection->clientSignaturePaths(), first + "M 70 0 L 70 1 ");
     EXPECT_EQ(inspection->clientSignatureSprite->lines.size(), 3);
@@ -48,7 +48,7 @@ TEST_F(SignoffTest, ATapOrAnErasedDrawingIsNoSignature)
     EXPECT_TRUE(inspection->verivezevSignaturePaths().isNull());
 
     ui.tap("iSignatureCheckbox");
-    draw({{10, 20}, {15, 22}});
+    draw(ui, {{10, 20}, {15, 22}});
     ui.tap("eraseButton");
     ui.tap("okButton");
     EXPECT_TRUE(inspection->verivezevSignaturePaths().isNull());
@@ -64,7 +64,7 @@ TEST_F(SignoffTest, ASignatureFromAnotherScreenIsContinuedInItsOwnUnits)
     inspection->setClientSignaturePaths(earlier);
     resume();
     ui.tap("cSignatureCheckbox");
-    draw({{100, 40}, {101, 40}});
+    draw(ui, {{100, 40}, {101, 40}});
     EXPECT_EQ(inspection->clientSignaturePaths(), earlier + "M 50 20 L 50.5 20 ");
 }
 

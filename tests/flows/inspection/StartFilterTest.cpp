@@ -10,12 +10,6 @@ class StartFilterTest : public InspectionFixture {
 protected:
     StartFilterTest() { begin(demo::harborPoint, routes::startInspectionFilter()); }
 
-    void pick(const char* filter, const QString& choice)
-    {
-        ui.tap(filter);
-        ui.tap(ui.find(choice, &ui.find("filterList")));
-    }
-
     void scan(const QString& code)
     {
         cameraSeesDemoCode(code);
@@ -34,14 +28,14 @@ protected:
 TEST_F(StartFilterTest, NextHandsThePositionsToTheViewThatTakesItsPlace)
 {
     const int depth = app().navigator().depth();
-    pick("sublocationFilter", "Ground Floor");
-    pick("sectionFilter", "Lobby");
-    pick("sublocationFilter", "Ground Floor");
+    pick(ui, "sublocationFilter", "Ground Floor");
+    pick(ui, "sectionFilter", "Lobby");
+    pick(ui, "sublocationFilter", "Ground Floor");
     EXPECT_THAT(place(), ElementsAre("Ground Floor", "Lobby"));
-    pick("sublocationFilter", "Level 2");
+    pick(ui, "sublocationFilter", "Level 2");
     EXPECT_THAT(place(), ElementsAre("Level 2", "None"));
-    pick("sectionFilter", "Open Office");
-    pick("areaFilter", "Lobby");
+    pick(ui, "sectionFilter", "Open Office");
+    pick(ui, "areaFilter", "Lobby");
 
     ui.tap("nextButton");
     ASSERT_TRUE(app().isShowing(routes::inspection));
