@@ -147,8 +147,7 @@ std::string nameOf(const testing::TestParamInfo<FormFactor>& device)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Conduct,
-                         testing::Values(FormFactor::Phone, FormFactor::Tablet, FormFactor::PortraitTablet),
-                         nameOf);
+                         testing::Values(FormFactor::Phone, FormFactor::Tablet, FormFactor::PortraitTablet), nameOf);
 
 } // namespace
 } // namespace vz::test

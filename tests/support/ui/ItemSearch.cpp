@@ -107,7 +107,7 @@ void scrollIntoView(QQuickItem& item)
     for (QQuickItem* each = item.parentItem(); each; each = each->parentItem()) {
         if (!each->inherits("QQuickFlickable") || !each->property("interactive").toBool())
             continue;
-        const QRectF area = each->mapRectFromItem(&item, item.boundingRect());
+        const QRectF area = each->mapRectFromItem(&item, QRectF({}, item.size()));
         scrollAlong(*each, "contentY", area.top(), area.bottom(), each->height());
         if (each->property("contentWidth").toDouble() > each->width())
             scrollAlong(*each, "contentX", area.left(), area.right(), each->width());
