@@ -2,6 +2,7 @@
 
 #include "model/locations/ServiceLocation.h"
 #include "model/questions/DynamicInspectionTemplate.h"
+#include "model/workorders/Message.h"
 #include "ui/navigation/Route.h"
 
 /// The screens that the shell or another feature opens, and their view data. A screen that only its own feature opens
@@ -51,16 +52,22 @@ inline constexpr Route<QString> messageDetails{"MessageDetailsScreen"};
 
 enum class ReplyKind { Reply, InternalNote };
 
+struct WorkOrderReply {
+    Ref<Message> message;
+    ReplyKind kind = ReplyKind::Reply;
+};
+
 inline constexpr Route<> workOrderNew{"WorkOrderNewScreen"};
-/// Both are about the current message of AppData.
-inline constexpr Route<ReplyKind> workOrderReply{"WorkOrderReplyScreen"};
-inline constexpr Route<> workOrderForward{"WorkOrderForwardScreen"};
+inline constexpr Route<WorkOrderReply> workOrderReply{"WorkOrderReplyScreen"};
+inline constexpr Route<Ref<Message>> workOrderForward{"WorkOrderForwardScreen"};
 
 struct WorkOrderQuestions {
     QString messageID;
     RefList<DynamicInspectionTemplate> templates;
 };
 
+/// The page's CUSTOM tab. While the editable view's property `dirty` is true, the page does not replace it with the
+/// same work order's answers, and leaves going back to its goBack().
 inline constexpr Route<WorkOrderQuestions> workOrderCustomQuestions{"WorkOrderCustomQuestionsScreen"};
 inline constexpr Route<RefList<DynamicInspectionTemplate>> workOrderViewOnlyCustomQuestions{
     "WorkOrderViewOnlyCustomQuestionScreen"};

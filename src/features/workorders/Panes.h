@@ -36,10 +36,14 @@ struct InboxLoaded {
 // From the work-order page and its tabs.
 
 struct ReplyMessage {
+    Ref<Message> message;
     routes::ReplyKind kind = routes::ReplyKind::Reply;
 };
 
-struct ForwardMessage {};
+struct ForwardMessage {
+    Ref<Message> message;
+};
+
 /// The work order could not be fetched, and there is no usable copy of it.
 struct MessageLoadFailed {};
 struct FileCloseEvent {};

@@ -57,8 +57,10 @@ void WorkOrderView::listenToInbox()
 
 void WorkOrderView::listenToPage()
 {
-    listen<ReplyMessage>([this](const ReplyMessage& event) { cover(routes::workOrderReply(event.kind)); });
-    listen<ForwardMessage>([this] { cover(routes::workOrderForward()); });
+    listen<ReplyMessage>([this](const ReplyMessage& event) {
+        cover(routes::workOrderReply({event.message, event.kind}));
+    });
+    listen<ForwardMessage>([this](const ForwardMessage& event) { cover(routes::workOrderForward(event.message)); });
     listen<MessageLoadFailed>([this] { emptyPage(false); });
     listen<FileCloseEvent>([this] {
         emptyPage(true);

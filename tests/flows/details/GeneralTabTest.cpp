@@ -1,0 +1,109 @@
+#include "DetailsFixture.h"
+#include "features/workorders/InboxState.h"
+#include "ui/kit/pickers/DateSpinner.h"
+
+namespace vz::test {
+namespace {
+
+class GeneralTab : public DetailsFixture {
+protected:
+    void openGeneralTab(const demo::User& user, const demo::Named& workOrder)
+    {
+        enterAs(user);
+        openRow(workOrder);
+        ui.tap("generalTab");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(details, GeneralTab, bothDevices, deviceName);
+
+TEST_P(GeneralTab, ShowsAStatusOnlyOnceTheServerHasTakenIt)
+{
+    openGeneralTab(demo::dispatch, demo::ceilingLeak);
+    server.arrange(statusCall, {.kind = Mishap::Substitute, .result = u"false"_s});
+    choose(ui, "WOStatus", demo::scheduled.name);
+    dismissUpdateError();
+    EXPECT_EQ(chosenIn("WOStatus"), demo::inProgress.name);
+
+    choose(ui, "WOStatus", demo::scheduled.name);
+    waitForAnswer();
+    EXPECT_EQ(chosenIn("WOStatus"), demo::scheduled.name);
+    EXPECT_EQ(stored(demo::ceilingLeak)->currentCustomWOStatusType()->id(), demo::scheduled.id.toInt());
+}
+
+TEST_P(GeneralTab, AsksWhetherACompletingStatusFilesTheWorkOrder)
+{
+    openGeneralTab(demo::dispatch, demo::ceilingLeak);
+    choose(ui, "WOStatus", demo::workDone.name);
+    ui.back();
+    EXPECT_EQ(chosenIn("WOStatus"), demo::inProgress.name);
+
+    choose(ui, "WOStatus", demo::workDone.name);
+    ui.tap("changeAndFileBtn");
+    waitUntilInboxLacks(demo::ceilingLeak);
+    EXPECT_EQ(server.requests(statusCall).size(), 1);
+}
+
+TEST_P(GeneralTab, GivesAPriorityToTheWorkOrderThatItWasChosenFor)
+{
+    openGeneralTab(demo::dispatch, demo::coffeeSpill);
+    EXPECT_EQ(chosenIn("SPPriority"), text("prompt.None"));
+    choose(ui, "SPPriority", demo::normal.name);
+    waitForAnswer();
+    EXPECT_EQ(ui.find("SPPriority").property("count"), 4);
+    EXPECT_EQ(chosenIn("SPPriority"), demo::normal.name);
+
+    server.arrange(u"changeSPPriority"_s, {.kind = Mishap::Hold, .afterActing = true});
+    choose(ui, "SPPriority", demo::low.name);
+    ASSERT_TRUE(server.waitForHeld());
+    followLinkTo(demo::ceilingLeak);
+    server.release();
+    waitForAnswer();
+    EXPECT_EQ(chosenIn("SPPriority"), demo::high.name);
+    EXPECT_EQ(stored(demo::coffeeSpill)->spPriority()->id(), demo::low.id);
+}
+
+TEST_P(GeneralTab, ChangesTheDueDateByTheLocationsClock)
+{
+    openGeneralTab(demo::dispatch, demo::ceilingLeak);
+    const QString before = ui.textOf("dueDateLabel");
+    const QDateTime due = onServer(demo::ceilingLeak).dueDate().toUTC();
+    ui.tap("dueDateLabel");
+    auto& spinner = static_cast<DateSpinner&>(ui.find("dateSpinner"));
+    EXPECT_EQ(spinner.selectedDate().time().hour(), due.time().hour());
+    ui.tap("saveButton");
+    EXPECT_FALSE(isBusy());
+
+    const QDate day = due.date().addDays(3);
+    spinner.setSelectedDate({day, {13, 30}});
+    ui.type("reason", u"Tiles are on order"_s);
+    server.arrange(u"saveMessageDueDate"_s, {.kind = Mishap::Substitute, .result = u"error"_s});
+    ui.tap("saveButton");
+    dismissUpdateError();
+    ui.tap("saveButton");
+    waitForAnswer();
+
+    const QDateTime chosen(day, {13, 30}, Qt::UTC);
+    EXPECT_EQ(onServer(demo::ceilingLeak).dueDate(), chosen);
+    EXPECT_EQ(onServer(demo::ceilingLeak).messageDetails().first()->message(), u"Tiles are on order"_s);
+    EXPECT_EQ(stored(demo::ceilingLeak)->dueDate(), chosen);
+    EXPECT_NE(ui.textOf("dueDateLabel"), before);
+    EXPECT_TRUE(InboxState::current().needsRefresh);
+}
+
+TEST_P(GeneralTab, LetsAClientReadButChangeNothing)
+{
+    openGeneralTab(demo::client, demo::ceilingLeak);
+    EXPECT_EQ(ui.textOf("workOrderStatusLabel"), demo::inProgress.name);
+    EXPECT_EQ(ui.textOf("clientPriorityLabel"), demo::urgent.name);
+    EXPECT_TRUE(ui.shows("dueDateLabel"));
+    EXPECT_FALSE(ui.shows("WOStatus") || ui.shows("SPPriority") || ui.find("dueDateLabel").isEnabled());
+
+    ui.tap("sublocation");
+    const QStringList places = ui.texts(&ui.find("detailList"));
+    EXPECT_EQ(places.size(), 3);
+    EXPECT_EQ(places.filter(demo::secondFloor.name + " - "_L1).size(), 2);
+}
+
+} // namespace
+} // namespace vz::test
