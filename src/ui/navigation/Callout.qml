@@ -22,15 +22,24 @@ CalloutBase {
 
     Shadow { z: 0; anchors.fill: body }
 
-    // The half of a square, standing on its corner, that the body leaves uncovered.
-    Rectangle {
-        x: callout.arrowBase.x - width / 2
-        y: callout.arrowBase.y - height / 2
-        width: callout.arrowSize.height * Math.SQRT2
-        height: width
-        rotation: 45
-        antialiasing: true
-        color: body.color
+    // The half of a square, standing on its corner and stretched along the edge, that the body leaves uncovered.
+    Item {
+        x: callout.arrowBase.x
+        y: callout.arrowBase.y
+        transform: [
+            Scale { xScale: callout.arrowSize.width / (2 * callout.arrowSize.height) },
+            Rotation { angle: callout.side === CalloutBase.After || callout.side === CalloutBase.Before ? 90 : 0 }
+        ]
+
+        Rectangle {
+            x: -width / 2
+            y: -height / 2
+            width: callout.arrowSize.height * Math.SQRT2
+            height: width
+            rotation: 45
+            antialiasing: true
+            color: body.color
+        }
     }
 
     Rectangle {

@@ -2,6 +2,7 @@
 
 #include "ui/navigation/InputShield.h"
 #include "ui/navigation/Stage.h"
+#include "ui/navigation/TypedText.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,11 @@ void callAll(const std::vector<Callback<>>& callbacks)
 {
     for (const Callback<>& callback : callbacks)
         callback();
+}
+
+bool holdsFocus(const PopUp& popUp)
+{
+    return popUp.window() && popUp.isAncestorOf(popUp.window()->activeFocusItem());
 }
 
 } // namespace
@@ -61,6 +67,9 @@ void PopUp::open(QQuickItem* owner)
     Stage::of(this).addPopUp(*this);
     setVisible(true);
     animateTo(1, m_openDuration);
+    // Otherwise the keyboard would stay in front of it, and go on typing into what it covers.
+    if (m_modal && !holdsFocus(*this))
+        finishTyping(*window());
     emit aboutToOpen();
     emit isOpenChanged();
 }
@@ -75,6 +84,8 @@ void PopUp::close(bool commit, const QVariant& data)
     if (m_modal)
         m_shield->setSize(size()); // A second tap on a fading button must not act again.
     animateTo(0, m_closeDuration);
+    if (holdsFocus(*this))
+        finishTyping(*window());
     emit isOpenChanged();
 }
 

@@ -161,5 +161,18 @@ TEST_F(SplitPaneTest, InPortraitTheListSlidesInOnRequestAndReturnsToItsPlaceInLa
     EXPECT_EQ(split.leftNavigator().size(), QSizeF(360, 768));
 }
 
+TEST_F(SplitPaneTest, TheListPaneDoesNotStayAboveAViewThatCoversItsOwn)
+{
+    ui.defineScreen(u"Next"_s, u"View {}"_s);
+    View& view = ui.load(u"retained: true\nSplitViewNavigator { anchors.fill: parent }"_s);
+    ui.rotate();
+    view.findChild<SplitViewNavigator*>()->showFirstViewNavigatorInPopUp();
+    ASSERT_EQ(ui.stage().openPopUps().size(), 1);
+
+    view.push({u"Next"_s, {}});
+    ui.settle();
+    EXPECT_TRUE(ui.stage().openPopUps().isEmpty());
+}
+
 } // namespace
 } // namespace vz::test

@@ -111,6 +111,31 @@ TEST_F(PopUpTest, ACalloutPointsAtItsOwnerReportsToItAndClosesOnAPressOutside)
     EXPECT_FALSE(callout.isOpen());
 }
 
+using PopUpTypingTest = WindowFixture;
+
+TEST_F(PopUpTypingTest, KeysReachNoFieldThatAModalOneCoversOrAClosedOneHolds)
+{
+    View& view = ui.load(uR"(
+        property string stored
+        TextInputField { objectName: "beneath" }
+        PopUp { objectName: "notice"; modal: false }
+        PopUp {
+            objectName: "dialog"
+            TextInputField { objectName: "inside"; y: 100; onEditingFinished: view.stored = text }
+        }
+    )"_s);
+    ui.type("beneath", u"Lobby"_s);
+    view.findChild<PopUp*>(u"notice"_s)->open();
+    ui.pressKey(Qt::Key_Backspace);
+    view.findChild<PopUp*>(u"dialog"_s)->open();
+    ui.pressKey(Qt::Key_Backspace);
+    EXPECT_EQ(ui.textOf("beneath"), u"Lobb"_s);
+
+    ui.type("inside", u"Roof"_s);
+    ui.stage().closeAllPopUps();
+    EXPECT_EQ(view.property("stored").toString(), u"Roof"_s);
+}
+
 TEST(CalloutPlacement, TakesASideWithRoomAndStaysOnScreen)
 {
     const auto body = [](QRectF anchor, QSizeF size) {

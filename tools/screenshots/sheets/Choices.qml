@@ -29,6 +29,11 @@ View {
             RadioButton { text: "Disabled"; enabled: false }
         }
         RowLayout {
+            spacing: Theme.space
+            Switch { text: "On"; checked: true }
+            Switch { text: "Disabled"; enabled: false }
+        }
+        RowLayout {
             spacing: -1
             SelectableButton { text: "All"; selected: true; hasShadow: true; topRightRadius: 0; bottomRightRadius: 0; Layout.fillWidth: true }
             SelectableButton { text: "Rated"; radius: 0; Layout.fillWidth: true }

@@ -9,6 +9,7 @@ T.Switch {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + Theme.spaceSmall)
     spacing: Theme.spaceMedium
+    opacity: enabled ? 1 : Theme.disabledOpacity
     focusPolicy: Qt.TabFocus
 
     contentItem: Label {

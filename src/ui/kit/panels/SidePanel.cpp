@@ -1,7 +1,6 @@
 #include "ui/kit/panels/SidePanel.h"
 
 #include "ui/navigation/Stage.h"
-#include "ui/navigation/TypedText.h"
 
 namespace vz {
 
@@ -28,10 +27,6 @@ void SidePanel::componentComplete()
     connect(m_drawer, &Drawer::drawerClosed, this, [this] { setOpen(false); });
     connect(m_callout, &PopUp::aboutToOpen, this, [this] { setOpen(true); });
     connect(m_callout, &PopUp::opened, this, &SidePanel::opened);
-    connect(m_callout, &PopUp::isOpenChanged, this, [this] {
-        if (!m_callout->isOpen())
-            finishTyping(Stage::of(this));
-    });
     connect(m_callout, &PopUp::closed, this, [this] { setOpen(false); });
 }
 
