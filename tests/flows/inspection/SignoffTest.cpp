@@ -1,5 +1,8 @@
 #include "InspectionFixture.h"
 
+#include <QPointingDevice>
+#include <QQuickWindow>
+
 namespace vz::test {
 namespace {
 
@@ -38,6 +41,25 @@ TEST_F(SignoffTest, StrokesAreStoredAsSegmentsAndNoneCrossesTheOutside)
     ui.tap("okButton");
     EXPECT_EQ(inspection->clientSignaturePaths(), first + "M 70 0 L 70 1 ");
     EXPECT_EQ(inspection->clientSignatureSprite->lines.size(), 3);
+}
+
+TEST_F(SignoffTest, AStrokeOfAPenIsKept)
+{
+    static const QPointingDevice pen("pen", 7, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                                     QInputDevice::Capability::Position, 1, 1);
+    ui.tap("cSignatureCheckbox");
+    const QQuickItem& pad = ui.find("signaturePad");
+    const auto send = [&pad](QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPointF position = pad.mapToScene(point);
+        QMouseEvent event(type, position, position, pad.window()->mapToGlobal(position), button, held, {}, &pen);
+        QCoreApplication::sendEvent(pad.window(), &event);
+    };
+    send(QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {40, 30}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(pad.property("hasSignature").toBool());
+    ui.tap("okButton");
+    EXPECT_TRUE(inspection->clientSignaturePaths().endsWith("M 10 20 L 40 30 "));
 }
 
 TEST_F(SignoffTest, ATapOrAnErasedDrawingIsNoSignature)

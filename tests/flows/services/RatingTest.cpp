@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 #include "store/pictures/PictureUtils.h"
+#include "support/store/TestStore.h"
 
 #include <QFile>
 
@@ -77,6 +78,9 @@ TEST_F(RatingTest, APictureLandsOnItsOwnItemAlsoAfterARequestThatGotNoAnswer)
     const QString path = service(emptyBins)->currentDetail()->imageURL();
     EXPECT_TRUE(QFile::exists(PictureUtils::resolvePicturePath(path)));
     EXPECT_EQ(service(cleanCounter)->currentDetail()->imageURL(), u""_s);
+    waitForWrites();
+    EXPECT_EQ(TestStore::countRows(u"inspectionpicture"_s, u"picturepath = '%1'"_s.arg(path)), 1)
+        << "Without its row the next clean-up deletes the file";
 
     tapIn(emptyBins, "cameraButton");
     ui.tap("menuButton");

@@ -2,6 +2,8 @@
 #include "store/InspectionDAO.h"
 #include "support/ui/Pickers.h"
 
+#include <QQuickWindow>
+
 namespace vz::test {
 namespace {
 
@@ -102,7 +104,7 @@ TEST_P(ToolsTest, AScanSetsThePlaceUnlessTheCodeIsOfAnotherLocation)
     EXPECT_THAT(ui.texts(&ui.find("sectionFilter")), testing::Contains(demo::lobby.name));
     ui.tap("clearFilterButton");
     ui.back();
-    EXPECT_EQ(ui.shows("confirmPopUp"), isTablet());
+    EXPECT_FALSE(ui.shows("confirmPopUp"));
     EXPECT_FALSE(inspection->currentSublocation());
     EXPECT_FALSE(ui.shows("breadcrumbStrip"));
 }
@@ -118,6 +120,32 @@ TEST_P(ToolsTest, ASearchResultScrollsToItsServiceOrSetsItsChoice)
     searchFor(u"ENTRANCE g"_s, entranceGlass.name);
     EXPECT_EQ(row(entranceGlass).mapToItem(&ui.find("servicesList"), {}).y(), 0);
     EXPECT_EQ(ui.shows("tabBar"), isTablet());
+}
+
+TEST_P(ToolsTest, TheBackKeyClosesAnOpenToolAndNothingElse)
+{
+    inspect(demo::harborPoint);
+    for (const auto& [button, content] : {std::pair{"searchButton", "searchInput"}, {"markAllButton", "applyButton"}}) {
+        ui.tap(button);
+        ASSERT_TRUE(ui.shows(content));
+        ui.back();
+        EXPECT_FALSE(ui.shows(content));
+        ASSERT_FALSE(ui.shows("confirmPopUp")) << button;
+    }
+}
+
+TEST_P(ToolsTest, TheSearchOutlastsAKeyboardThatShortensTheWindowButNotATabletsTurning)
+{
+    inspect(demo::harborPoint);
+    ui.tap("searchButton");
+    QQuickWindow& window = *ui.find("searchInput").window();
+    window.setHeight(window.height() - 200);
+    ui.settle();
+    EXPECT_TRUE(ui.shows("searchInput"));
+    if (isTablet()) {
+        ui.rotate();
+        EXPECT_FALSE(ui.shows("searchInput"));
+    }
 }
 
 TEST_P(ToolsTest, MarkAllShowsAtOnceAndClearAllAsksFirst)

@@ -9,7 +9,7 @@ T.AbstractButton {
     property string glyph
     // Whether something has been entered behind it.
     property bool marked
-    property color color: marked ? Theme.stripMarked : Theme.stripIcon
+    property color color: marked ? Theme.success : Theme.stripIcon
     property bool divided: true
 
     height: 52
@@ -25,13 +25,23 @@ T.AbstractButton {
         verticalAlignment: Text.AlignVCenter
         font.family: slot.glyph ? Theme.iconFontFamily : Theme.fontFamily
         font.pixelSize: slot.glyph ? Theme.iconSize : Theme.fontSmall
-        font.bold: !slot.glyph
+        font.bold: slot.marked && !slot.glyph
         Accessible.ignored: true
     }
 
     background: Rectangle {
         radius: Theme.radius
         color: slot.down || slot.visualFocus ? Theme.pressed : "transparent"
+
+        // The mark is a shape as well, for those who cannot tell the green from the grey.
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(slot.implicitContentWidth + 2 * Theme.spaceMedium, slot.width - Theme.spaceSmall)
+            height: 34
+            radius: height / 2
+            visible: slot.marked
+            color: Theme.successTint
+        }
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter

@@ -142,7 +142,6 @@ MouseArea {
                 objectName: "detailsButton"
                 width: strip.width - (strip.slots - 1) * strip.slotWidth
                 marked: row.hasDetails
-                color: marked ? Theme.stripMarked : Theme.stripDimmed
                 text: row.detailsLabel
                 onClicked: row.view.openDetails(row.index)
             }

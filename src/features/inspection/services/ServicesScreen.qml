@@ -101,7 +101,6 @@ ServicesView {
         enableSlideToOpen: true
         calloutWidth: screen.calloutWidth
         calloutHeight: filterForm.implicitHeight
-        calloutBackKey: PopUp.PassOn
 
         actions: TransparentButton {
             objectName: "doneButton"
@@ -121,7 +120,6 @@ ServicesView {
         enableSlideToOpen: true
         calloutWidth: screen.calloutWidth
         calloutHeight: Math.min(markAll.implicitHeight, 550)
-        calloutBackKey: PopUp.PassOn
 
         actions: TransparentButton {
             objectName: "cancelMarkAllButton"
@@ -136,7 +134,6 @@ ServicesView {
         id: searchDropDown
         objectName: "searchDropDown"
         bodyWidth: screen.calloutWidth
-        backKey: PopUp.PassOn
         view: screen
     }
 }

@@ -34,8 +34,9 @@ void ServicesView::initialize()
     setUpMarkAll();
     setUpSearch();
     startAt(viewData(routes::services));
+    // Not on a change of height, which the soft keyboard of the search can cause.
     if (stage().isTablet())
-        connect(&stage().screenFacts(), &ScreenFacts::resized, this, &ServicesView::closeTools);
+        connect(this, &QQuickItem::widthChanged, this, &ServicesView::closeTools);
 }
 
 void ServicesView::activate()

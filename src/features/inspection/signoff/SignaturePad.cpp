@@ -37,7 +37,18 @@ void SignaturePad::mouseMoveEvent(QMouseEvent* event)
         addLine({*previous, *point});
 }
 
+// Qt reports no ungrab when a pen is lifted.
+void SignaturePad::mouseReleaseEvent(QMouseEvent*)
+{
+    endStroke();
+}
+
 void SignaturePad::mouseUngrabEvent()
+{
+    endStroke();
+}
+
+void SignaturePad::endStroke()
 {
     m_previousPoint.reset();
     if (std::exchange(m_hasDrawn, false))

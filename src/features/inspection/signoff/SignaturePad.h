@@ -22,12 +22,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
 
 private:
     /// Nothing outside the signature's area.
     std::optional<QPointF> pointAt(QPointF position) const;
     void addLine(const QLineF& line);
+    void endStroke();
 
     std::optional<QPointF> m_previousPoint;
     bool m_hasDrawn = false;
