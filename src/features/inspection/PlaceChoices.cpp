@@ -34,7 +34,9 @@ Ref<SublocationSectionHash> scannedPlace(QQuickItem* view, const BarcodeScannedE
     if (!event.result)
         return nullptr;
     const auto place = event.result->hash;
-    if (place && place->serviceLocationID() == AppData::getInstance().currentServiceLocation()->id())
+    // Not the current location, which a download may withdraw during the inspection.
+    const auto location = AppData::getInstance().currentInspection()->serviceLocation();
+    if (place && place->serviceLocationID() == location->id())
         return place;
     showError(view, Texts::get(place ? u"air.error.CodeOfAnotherLocation"_s : u"air.error.CodeNamesNoPlace"_s));
     return nullptr;

@@ -66,6 +66,16 @@ void InspectionUploadManager::resetUnratedRatings()
     m_inspection->setPartial(false);
 }
 
+bool InspectionUploadManager::resumeInspection()
+{
+    const InspectionDAO dao;
+    if (!m_inspection || !dao.isFinishedOrDeleted(*m_inspection) || dao.saveInspection(m_inspection))
+        return true;
+    closeIfCurrent(*m_inspection);
+    report(uploadFailed);
+    return false;
+}
+
 bool InspectionUploadManager::saveInspectionLocally()
 {
     if (!m_inspection)

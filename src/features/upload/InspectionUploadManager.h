@@ -23,6 +23,9 @@ public:
     /// Answers needsUnratedSSA() or needsUnratedServices() with DEFAULT_RATING, NA_RATING or PARTIAL_INSPECTION.
     void setUnratedRating(int choice, bool isForSSA);
     void resetUnratedRatings();
+    /// Before the user works on it again. Autosave passes over a queued inspection, so one that cannot be taken off the
+    /// queue is closed instead, with the report `uploadFailed`.
+    [[nodiscard]] bool resumeInspection();
 
     // The two ways on after the server has refused the new inspection.
     /// False when it could not be stored, and is therefore still in progress.

@@ -70,7 +70,7 @@ void InspectionUploadView::goToLocation()
 
 void InspectionUploadView::goBack()
 {
-    if (!canGoBack())
+    if (!canGoBack() || !m_manager.resumeInspection())
         return;
     m_manager.resetUnratedRatings();
     pop();
@@ -78,7 +78,7 @@ void InspectionUploadView::goBack()
 
 void InspectionUploadView::handleBackKey()
 {
-    if (canGoBack())
+    if (canGoBack() && m_manager.resumeInspection())
         pop();
 }
 

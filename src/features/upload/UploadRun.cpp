@@ -20,7 +20,7 @@ bool storeAsQueued(const Ref<Inspection>& inspection)
     return InspectionDAO().saveInspection(inspection, true);
 }
 
-/// Takes it off the queue, so that it can be opened and is autosaved. Should that fail it stays queued, which is safe.
+/// Takes it off the queue, so that it can be opened and is autosaved. Should that fail it stays queued.
 bool listAsSaved(const Ref<Inspection>& inspection)
 {
     return InspectionDAO().saveInspection(inspection, false);

@@ -55,6 +55,7 @@ TEST_F(StartFilterTest, AScanSetsThePlaceOrSaysWhyNot)
     }
     scan("harbor-point-qr");
     EXPECT_THAT(place(), ElementsAre("Ground Floor", "Lobby"));
+    appData().setCurrentServiceLocation(nullptr); // As when a download withdraws it.
     scan("ground-floor-bars");
     EXPECT_THAT(place(), ElementsAre("Ground Floor", "None"));
 

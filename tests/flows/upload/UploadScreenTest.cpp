@@ -145,6 +145,28 @@ TEST_F(UploadScreenTest, OnAFullDiskTheUserIsToldAndReturnsToTheInspection)
     EXPECT_FALSE(inspection->partial());
 }
 
+TEST_F(UploadScreenTest, WhenTheDiskFillsOnTheWayOnlyAnInspectionThatIsAutosavedAgainGoesOn)
+{
+    for (const bool staysFull : {false, true}) {
+        server.arrange(dev::paths::inspectionRecord, {.kind = Mishap::Hold});
+        ui.advance(1s);
+        finishInspectionAt(demo::birchStreet);
+        ui.tap("partialButton");
+        ASSERT_TRUE(server.waitForHeld());
+        std::optional<FullDisk> disk(std::in_place);
+        server.release();
+        ui.waitFor("returnButton");
+        if (!staysFull)
+            disk.reset();
+
+        ui.tap("returnButton");
+
+        EXPECT_EQ(queuedCount(), staysFull ? 1 : 0);
+        EXPECT_EQ(appData().currentInspection(), staysFull ? nullptr : inspection);
+        EXPECT_EQ(ui.shows("locationButton"), staysFull);
+    }
+}
+
 TEST_F(UploadScreenTest, ARejectedUserIsLoggedOutAndTheInspectionWaits)
 {
     server.world().account(u"field")->credential = u"changed"_s;

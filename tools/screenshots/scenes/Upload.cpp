@@ -1,5 +1,7 @@
 #include "devserver/Paths.h"
+#include "model/inspection/Inspection.h"
 #include "screenshots/Scene.h"
+#include "store/InspectionDAO.h"
 
 namespace vz::test {
 namespace {
@@ -37,6 +39,29 @@ const AppScene upload(u"InspectionUploadView"_s, [](RunningApp& running, Studio&
         ui.waitFor("errorLabel");
         studio.shoot(ui, state);
     }
+});
+
+const AppScene queue(u"InspectionUploadDialog"_s, [](RunningApp& running, Studio& studio) {
+    UiDriver& ui = running.ui;
+    running.signInWithLocations();
+    const auto inspection = running.startInspection(demo::quarryRoad);
+    inspection->setCompletedDate(studio.clock.now());
+    std::ignore = InspectionDAO().saveInspection(inspection, true);
+    ui.tap("savedBtn");
+
+    running.server.arrange(dev::paths::inspectionRecord, {.kind = Mishap::HttpError});
+    ui.tap("uploadButton");
+    ui.waitFor("okButton");
+    studio.shoot(ui, u"failed"_s);
+    ui.tap("okButton");
+
+    running.server.arrange(dev::paths::inspectionRecord, {.kind = Mishap::Hold});
+    ui.tap("uploadButton");
+    ui.waitUntil([&] { return running.server.heldCount() > 0; });
+    studio.shoot(ui);
+    running.server.release();
+    ui.waitFor("okButton");
+    studio.shoot(ui, u"complete"_s);
 });
 
 } // namespace
