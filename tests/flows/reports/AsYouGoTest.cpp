@@ -137,6 +137,45 @@ TEST_F(AsYouGo, SaysWhyThereIsNothingToShow)
     EXPECT_TRUE(ui.shows(text("air.error.ProblemLoadingReport")));
 }
 
+TEST_F(AsYouGo, AWithdrawnLocationFailsTheNextLoad)
+{
+    open(routes::asYouGoReport(AsYouGoSubject::Service));
+    waitForAnswers();
+    appData().setCurrentServiceLocation(nullptr);
+    ui.tap("settingsButton");
+    ui.tap("incButton");
+    ui.tap("doneButton");
+    EXPECT_TRUE(ui.shows(text("air.error.ProblemLoadingReport")));
+    EXPECT_EQ(server.requests(details).size(), 1);
+}
+
+TEST_F(AsYouGo, APictureOpensInFull)
+{
+    auto& newest = server.world().historyOf(demo::birchStreet.id).inspections.last();
+    newest.details = {{.jobTemplateServiceID = demo::cleanCounter.id, .ratingID = u"-1"_s}};
+    newest.details[0].pictureID = -1;
+    newest.pictures.insert(-1, {});
+    open(routes::asYouGoReport(AsYouGoSubject::Service));
+    waitForAnswers();
+    ui.tap("settingsButton");
+    ui.tap("downloadPictures");
+    ui.tap("doneButton");
+    waitForAnswers();
+
+    ui.tap("cameraButton");
+    EXPECT_TRUE(ui.find("fullPicture").property("hasPicture").toBool());
+}
+
+TEST_F(AsYouGo, EndsWithoutWarningsTogetherWithTheInspectionAroundIt)
+{
+    open(routes::inspection({}));
+    ui.tap("graphButton");
+    ui.waitFor("recentDetail");
+    waitForAnswers();
+    EXPECT_EQ(pageCount(), 2);
+    restart();
+}
+
 TEST_F(TabletAsYouGo, LeavingWithTheSettingsOpenSavesThemAndLoadsNothing)
 {
     open(routes::asYouGoReport(AsYouGoSubject::Service));

@@ -182,6 +182,26 @@ TEST_F(PastInspections, ChangedSettingsHaveThemDownloadedAgain)
     EXPECT_EQ(lastArguments(detailsCall).back(), Value(true));
 }
 
+TEST_F(PastInspections, AWithdrawnLocationLeavesAnOpenListWorkingAndANewOneAsksForNothing)
+{
+    history() = history().last(3);
+    openList();
+    appData().setCurrentServiceLocation(nullptr);
+    downloadFirst();
+    loadMore();
+    EXPECT_EQ(lastArguments(listCall).front(), Value(demo::harborPoint.id));
+    ui.back();
+
+    openList();
+    dismiss("air.error.ProblemLoadingPastInspections");
+    EXPECT_EQ(server.requests(listCall).size(), 2);
+    EXPECT_EQ(stored().size(), 3);
+    ui.back();
+
+    ui.tap("topTenButton");
+    waitForScreen(routes::topTen);
+}
+
 TEST_F(PastInspections, AnAnswerThatComesAfterLeavingIsDropped)
 {
     server.arrange(listCall, {.kind = Mishap::Hold});

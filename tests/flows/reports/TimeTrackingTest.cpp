@@ -59,6 +59,18 @@ TEST_F(TimeTracking, FiltersWhenTheDrawerCloses)
     EXPECT_THAT(textsOf("labelDisplay"), ElementsAre("Mar 16, 2026 11:59 PM", "Mar 15, 2026 11:59 PM"));
 }
 
+TEST_F(TimeTracking, OffersTheSectionsOfASublocationThatTheAppliedFilterHides)
+{
+    open(routes::timeTracking(fourScans()));
+    ui.tap("filterButton");
+    choose(ui, "sublocationFilter", u"Tower"_s);
+    ui.tap("doneButton");
+
+    ui.tap("filterButton");
+    choose(ui, "sublocationFilter", u"Annex"_s);
+    EXPECT_EQ(ui.find("sectionFilter").property("labels").toStringList(), QStringList({"None", "Attic", "Hall"}));
+}
+
 TEST_F(TabletTimeTracking, FiltersOnASecondPage)
 {
     open(routes::timeTracking(fourScans()));

@@ -9,20 +9,22 @@ import Vadezod.Ui
 Item {
     id: chart
 
+    // Null at the very end, where the chart is in a delegate that outlives its view.
     required property ChartData chartData
     property real categoryWidth
     property real rowHeight: Theme.touchTarget
     readonly property real plotX: categoryWidth + Theme.spaceSmall
     readonly property real plotWidth: width - plotX - Theme.space
     readonly property int axisHeight: 26
+    readonly property real goalFraction: chartData ? chartData.goalFraction : -1
 
-    implicitHeight: chartData.bars.count * rowHeight + 2 * Theme.spaceTiny + axisHeight
+    implicitHeight: (chartData ? chartData.bars.count : 0) * rowHeight + 2 * Theme.spaceTiny + axisHeight
     Layout.fillWidth: true
     Layout.fillHeight: true
     Accessible.role: Accessible.Chart
 
     Repeater {
-        model: chart.chartData.ticks
+        model: chart.chartData ? chart.chartData.ticks : null
 
         Rectangle {
             id: tick
@@ -50,10 +52,10 @@ Item {
     // Behind the bars, so that it keeps out of their labels.
     Rectangle {
         objectName: "goalLine"
-        x: chart.plotX + Math.round(chart.chartData.goalFraction * chart.plotWidth) - 1
+        x: chart.plotX + Math.round(chart.goalFraction * chart.plotWidth) - 1
         width: 2
         height: bars.height + Theme.spaceTiny
-        visible: chart.chartData.goalFraction >= 0
+        visible: chart.goalFraction >= 0
         color: Theme.primary
 
         Rectangle {
@@ -76,7 +78,7 @@ Item {
         reuseItems: true
         pixelAligned: true
         boundsBehavior: Flickable.StopAtBounds
-        model: chart.chartData.bars
+        model: chart.chartData ? chart.chartData.bars : null
         onContentYChanged: dataTip.barIndex = -1
         onWidthChanged: dataTip.barIndex = -1
 

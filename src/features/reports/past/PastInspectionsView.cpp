@@ -92,6 +92,8 @@ void PastInspectionsView::getPastInspectionsWithSettings(Request request)
     const QString operation = u"getPastInspectionsV2"_s;
     m_downloadRO.cancel(operation);
     m_latestList.cancel();
+    if (m_locationID.isEmpty())
+        return listFailed(); // A download has withdrawn the location.
     setRequest(request);
 
     const auto settings = storedSettings();

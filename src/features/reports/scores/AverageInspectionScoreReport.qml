@@ -7,12 +7,12 @@ ChartPage {
 
     required property ScorePage page
 
-    chartData: page.chart
+    chartData: page ? page.chart : null
     categoryWidth: 80
     rowHeight: 40
 
-    ReportFact { glyph: IconText.flag; text: report.page.goalLine }
-    ReportFact { glyph: IconText.inspections; text: report.page.inspectionsLine }
-    ReportFact { glyph: IconText.locationOutline; text: report.page.sublocationLine }
-    ReportFact { glyph: IconText.pieOutline; text: report.page.sectionLine }
+    ReportFact { glyph: IconText.flag; text: report.page ? report.page.goalLine : "" }
+    ReportFact { glyph: IconText.inspections; text: report.page ? report.page.inspectionsLine : "" }
+    ReportFact { glyph: IconText.locationOutline; text: report.page ? report.page.sublocationLine : "" }
+    ReportFact { glyph: IconText.pieOutline; text: report.page ? report.page.sectionLine : "" }
 }

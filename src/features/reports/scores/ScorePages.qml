@@ -10,6 +10,12 @@ Item {
     required property ScorePagesView view
     property Component ownPage
 
+    // Not a Loader, which refuses bound components in Qt 6.4. Delegates outlive a view that ends together with the
+    // one around it, so a page is dropped first, and no other is made when its `page` turns null.
+    component PageHolder: Repeater {
+        Component.onDestruction: model = 0
+    }
+
     ListView {
         id: pages
         objectName: "pages"
@@ -35,10 +41,9 @@ Item {
             width: pages.width
             height: pages.height
 
-            // Not a Loader, which refuses bound components in Qt 6.4.
-            Repeater { model: slot.page ? 0 : 1; delegate: root.ownPage }
+            PageHolder { model: slot.page ? 0 : 1; delegate: root.ownPage }
 
-            Repeater {
+            PageHolder {
                 model: slot.page ? 1 : 0
 
                 AverageInspectionScoreReport { anchors.fill: parent; page: slot.page }

@@ -34,7 +34,7 @@ void TimeTrackingFilterForm::setSublocationIndex(int index)
     m_sublocationIndex = index;
     m_sectionIndex = 0;
     const QString sublocation = chosen(m_sublocations, index);
-    m_sections = choicesOf(u"prompt.None"_s, m_entries, [&](const TimeTrackingEntry& entry) {
+    m_sections = choicesOf(u"prompt.None"_s, m_entries.all(), [&](const TimeTrackingEntry& entry) {
         return index > 0 && entry.subLocationName() == sublocation ? entry.sectionName() : QString();
     });
     emit sectionsChanged();

@@ -33,8 +33,7 @@ public:
         bool operator==(const Criteria&) const = default;
     };
 
-    /// Offers the employees and sublocations of `entries` and clears the choices. Sections are looked for later, in
-    /// what that same list shows then.
+    /// Offers the values of `entries`, also once a filter hides some of them, and clears the choices.
     void setEntries(const RefList<TimeTrackingEntry>& entries);
     Q_INVOKABLE void clearFilter();
     /// Also offers that sublocation's sections, with none chosen.
