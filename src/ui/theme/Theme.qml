@@ -50,8 +50,6 @@ QtObject {
 
     // The strip of actions under a service's ratings.
     readonly property color stripIcon: "#6B6D6F"
-    readonly property color stripMarked: "#9BB84F"
-    readonly property color stripDimmed: "#CCCCCC"
     readonly property color stripRule: "#DDDEDF"
     readonly property color stripDivider: "#BBBDBF"
 
