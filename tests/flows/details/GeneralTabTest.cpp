@@ -91,6 +91,49 @@ TEST_P(GeneralTab, ChangesTheDueDateByTheLocationsClock)
     EXPECT_TRUE(InboxState::current().needsRefresh);
 }
 
+TEST_P(GeneralTab, OffersADueDateInAnHourThatTheDevicesClockSkips)
+{
+    const QDateTime due({2026, 3, 8}, {2, 30}, Qt::UTC);
+    server.world().workOrder(demo::ceilingLeak.id).message->setDueDate(due);
+    openGeneralTab(demo::dispatch, demo::ceilingLeak);
+    ui.tap("dueDateLabel");
+    const auto& spinner = static_cast<DateSpinner&>(ui.find("dateSpinner"));
+    EXPECT_EQ(spinner.selectedDate(), due);
+
+    auto& minutes = static_cast<VZSpinnerList&>(ui.find("minute"));
+    minutes.setSelectedIndex(minutes.selectedIndex() + 1);
+    emit minutes.settled();
+    ui.tap("saveButton");
+    waitForAnswer();
+    EXPECT_EQ(onServer(demo::ceilingLeak).dueDate(), due.addSecs(5 * 60));
+}
+
+TEST_P(GeneralTab, KeepsAChangeThatIsAcceptedAfterItsScreenWasLeft)
+{
+    openGeneralTab(demo::dispatch, demo::ceilingLeak);
+    const QString before = ui.textOf("dueDateLabel");
+    ui.tap("dueDateLabel");
+    auto& spinner = static_cast<DateSpinner&>(ui.find("dateSpinner"));
+    spinner.setSelectedDate(spinner.selectedDate().addDays(3));
+    server.arrange(u"saveMessageDueDate"_s, {.kind = Mishap::Hold, .afterActing = true});
+    ui.tap("saveButton");
+    ASSERT_TRUE(server.waitForHeld());
+    ui.back();
+    ASSERT_TRUE(page().isActive());
+    server.release();
+    ui.waitUntil([&] { return ui.textOf("dueDateLabel") != before; });
+    waitForWrites();
+    EXPECT_EQ(stored(demo::ceilingLeak)->dueDate(), onServer(demo::ceilingLeak).dueDate());
+
+    server.arrange(statusCall, {.kind = Mishap::Hold, .afterActing = true});
+    choose(ui, "WOStatus", demo::scheduled.name);
+    ASSERT_TRUE(server.waitForHeld());
+    openRow(demo::coffeeSpill);
+    server.release();
+    ui.waitUntil(
+        [] { return stored(demo::ceilingLeak)->currentCustomWOStatusType()->id() == demo::scheduled.id.toInt(); });
+}
+
 TEST_P(GeneralTab, LetsAClientReadButChangeNothing)
 {
     openGeneralTab(demo::client, demo::ceilingLeak);

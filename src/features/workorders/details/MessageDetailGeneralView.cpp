@@ -112,7 +112,10 @@ void MessageDetailGeneralView::initialize()
     connect(&priorityPicker(), &SelectionList::change, this, &MessageDetailGeneralView::choosePriority);
     connect(&part<PopUp>("countsAsCompletedDialog"), &PopUp::closed, this, [this](bool commit, const QVariant& files) {
         const auto status = std::exchange(m_statusInQuestion, nullptr);
-        commit&& status ? sendStatus(status, files.toBool()) : fill();
+        if (commit && status)
+            sendStatus(status, files.toBool());
+        else
+            fill();
     });
     viewDataChanged();
 }
@@ -135,7 +138,7 @@ void MessageDetailGeneralView::viewDataChanged()
 
 void MessageDetailGeneralView::remove()
 {
-    m_messageRO.cancelAll();
+    m_changes.cancel();
     m_wait.end();
 }
 
@@ -177,21 +180,8 @@ void MessageDetailGeneralView::chooseStatus()
 
 void MessageDetailGeneralView::sendStatus(const Ref<CustomMessageStatusType>& status, bool filesIt)
 {
-    const auto takeAnswer = [this, changed = m_message, status](const Value& answer) {
-        const QString outcome = answer.to<QString>();
-        if (outcome != "true"_L1 && outcome != "filed"_L1)
-            return fail();
-        MessageDAO().updateMessageCustomMessageStatusType(changed->id(), status->id());
-        accept(changed, [&](Message& each) { each.setCurrentCustomWOStatusType(status); });
-        if (outcome == "filed"_L1)
-            dispatch(MessageFiled{changed->id()});
-    };
-    const CurrentUser& user = signedInUser();
-    m_wait = BusyWait(this);
-    m_messageRO.call(u"updateCustomWorkOrderStatus"_s,
-                     {m_message->id(), status->id(), user.serviceProviderID(), user.personID(), user.userName(),
-                      user.positionIDCSV(), filesIt},
-                     {this, takeAnswer}, {this, [this](const Fault&) { fail(); }});
+    changeStatus(m_message, status, filesIt,
+                 awaitChange([status](Message& shown) { shown.setCurrentCustomWOStatusType(status); }));
 }
 
 void MessageDetailGeneralView::choosePriority()
@@ -200,30 +190,25 @@ void MessageDetailGeneralView::choosePriority()
     const bool isNew = !priority->id().isEmpty() && priority->id() != orEmpty(message().spPriority()).id();
     if (!canChangePriority() || m_wait.isActive() || !isNew)
         return fill();
-    const auto takeAnswer = [this, changed = m_message, priority](const Value&) {
-        MessageDAO().updateMessagePriority(changed->id(), priority);
-        accept(changed, [&](Message& each) { each.setSpPriority(priority); });
-    };
+    changePriority(m_message, priority, awaitChange([priority](Message& shown) { shown.setSpPriority(priority); }));
+}
+
+/// By the time of the answer the tab may show another work order, or a newer record of the same one, which then takes
+/// `change` as well.
+ChangeDone MessageDetailGeneralView::awaitChange(std::function<void(Message&)> change)
+{
     m_wait = BusyWait(this);
-    m_messageRO.call(u"changeSPPriority"_s, {m_message->id(), signedInUser().personID(), priority->id()},
-                     {this, takeAnswer}, {this, [this](const Fault&) { fail(); }});
-}
-
-/// By the time of the answer the tab may show another work order, or a newer record of the same one.
-void MessageDetailGeneralView::accept(const Ref<Message>& changed, const std::function<void(Message&)>& change)
-{
-    m_wait.end();
-    change(*changed);
-    if (m_message && m_message->id() == changed->id())
-        change(*m_message);
-    fill();
-}
-
-void MessageDetailGeneralView::fail()
-{
-    m_wait.end();
-    fill();
-    dispatch(OpenErrorDialog{});
+    const auto end = [this, messageID = m_message->id(), change = std::move(change)](ChangeOutcome outcome) {
+        m_wait.end();
+        if (isAccepted(outcome) && message().id() == messageID)
+            change(*m_message);
+        fill();
+        if (!isAccepted(outcome))
+            dispatch(OpenErrorDialog{});
+        else if (outcome == ChangeOutcome::Filed)
+            dispatch(MessageFiled{messageID});
+    };
+    return m_changes.bind<ChangeOutcome>(end);
 }
 
 } // namespace vz

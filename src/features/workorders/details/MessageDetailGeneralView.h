@@ -1,9 +1,8 @@
 #pragma once
 
-#include "model/ServerContract.h"
+#include "features/workorders/details/Changes.h"
 #include "model/workorders/Message.h"
 #include "platform/records/OrEmpty.h"
-#include "platform/remoting/RemoteObject.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/navigation/View.h"
 
@@ -69,10 +68,9 @@ private:
     void chooseStatus();
     void sendStatus(const Ref<CustomMessageStatusType>& status, bool filesIt);
     void choosePriority();
-    void accept(const Ref<Message>& changed, const std::function<void(Message&)>& change);
-    void fail();
+    ChangeDone awaitChange(std::function<void(Message&)> change);
 
-    RemoteObject m_messageRO{destinations::message};
+    CallbackScope m_changes;
     BusyWait m_wait;
     Ref<Message> m_message;
     RefList<CustomMessageStatusType> m_possibleWOStatuses;

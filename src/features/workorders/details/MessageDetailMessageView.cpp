@@ -9,19 +9,14 @@
 
 namespace vz {
 
-/// Any answer counts as a success.
 template <typename Success>
-void MessageDetailMessageView::request(const QString& operation, std::vector<Value> arguments, const QString& busyText)
+ChangeDone MessageDetailMessageView::awaitChange(const QString& busyText)
 {
-    if (m_wait.isActive())
-        return;
     m_wait = BusyWait(this, busyText);
-    const auto end = [this](const auto& event) {
+    return m_changes.bind<ChangeOutcome>([this](ChangeOutcome outcome) {
         m_wait.end();
-        dispatch(event);
-    };
-    m_messageRO.call(operation, std::move(arguments), {this, [end](const Value&) { end(Success{}); }},
-                     {this, [end](const Fault&) { end(OpenErrorDialog{}); }});
+        isAccepted(outcome) ? dispatch(Success{}) : dispatch(OpenErrorDialog{});
+    });
 }
 
 void MessageDetailMessageView::viewDeficiencies(int entry)
@@ -37,18 +32,16 @@ void MessageDetailMessageView::openFile(int entry, int file)
 
 void MessageDetailMessageView::sendToServiceProvider()
 {
-    if (!canSendToSP())
+    if (!canSendToSP() || m_wait.isActive())
         return;
-    const auto parameters = Object::create({{u"userName"_s, signedInUser().userName()},
-                                            {u"password"_s, signedInUser().password()},
-                                            {u"messageID"_s, m_message->id()}});
-    request<SendToSPComplete>(u"sendToServiceProvider"_s, {parameters}, Texts::get(u"air.prompt.Sending"_s) + "..."_L1);
+    const QString sending = Texts::get(u"air.prompt.Sending"_s) + "..."_L1;
+    sendMessageToProvider(m_message->id(), awaitChange<SendToSPComplete>(sending));
 }
 
 void MessageDetailMessageView::reopen()
 {
-    if (canReopen())
-        request<ReopenEvent>(u"reopenMessage"_s, {m_message->id(), signedInUser().isClientUser()});
+    if (canReopen() && !m_wait.isActive())
+        reopenMessage(m_message->id(), awaitChange<ReopenEvent>());
 }
 
 bool MessageDetailMessageView::canSendToSP() const
@@ -76,7 +69,7 @@ void MessageDetailMessageView::viewDataChanged()
 
 void MessageDetailMessageView::remove()
 {
-    m_messageRO.cancelAll();
+    m_changes.cancel();
     m_wait.end();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "features/workorders/details/Changes.h"
 #include "features/workorders/details/ThreadEntry.h"
-#include "model/ServerContract.h"
 #include "model/workorders/Message.h"
-#include "platform/remoting/RemoteObject.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/View.h"
@@ -37,9 +36,9 @@ protected:
 
 private:
     template <typename Success>
-    void request(const QString& operation, std::vector<Value> arguments, const QString& busyText = {});
+    ChangeDone awaitChange(const QString& busyText = {});
 
-    RemoteObject m_messageRO{destinations::message};
+    CallbackScope m_changes;
     BusyWait m_wait;
     Ref<Message> m_message;
     RowModel<ThreadEntry> m_entries{{"date", &ThreadEntry::date},

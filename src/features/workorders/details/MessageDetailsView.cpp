@@ -2,8 +2,8 @@
 
 #include "features/messages/MessageRows.h"
 #include "features/workorders/InboxState.h"
+#include "features/workorders/details/Changes.h"
 #include "features/workorders/details/DetailRoutes.h"
-#include "features/workorders/details/Filing.h"
 #include "features/workorders/details/MessageFacts.h"
 #include "features/workorders/details/TabEvents.h"
 #include "model/Constants.h"
@@ -78,9 +78,9 @@ void MessageDetailsView::file()
     if (pageState() != State::Shown || !canFile() || m_fileWait.isActive())
         return;
     m_fileWait = BusyWait(this);
-    fileCloseMessage(m_messageID, m_filings.bind<bool>([this, messageID = m_messageID](bool isFiled) {
+    fileCloseMessage(m_messageID, m_filings.bind<ChangeOutcome>([this, messageID = m_messageID](ChangeOutcome outcome) {
         m_fileWait.end();
-        isFiled ? takeFiling(messageID) : openUpdateError();
+        isAccepted(outcome) ? takeFiling(messageID) : openUpdateError();
     }));
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "model/ServerContract.h"
-#include "platform/remoting/RemoteObject.h"
+#include "features/workorders/details/Changes.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/navigation/View.h"
-
-#include <QDateTime>
 
 namespace vz {
 
@@ -25,10 +22,9 @@ protected:
 private:
     DateSpinner& dateSpinner() const;
     void showDueDate();
-    void accept(const QDateTime& dueDate);
-    void fail();
+    void takeOutcome(ChangeOutcome outcome);
 
-    RemoteObject m_messageRO{destinations::message};
+    CallbackScope m_changes;
     BusyWait m_wait;
 };
 

@@ -9,7 +9,8 @@
 
 namespace vz {
 
-/// Wheels for a local date, a time or both, in the order and the words of the device's locale.
+/// Wheels for a date, a time or both, in the order and the words of the device's locale. They show the fields of
+/// the date that they were given, be those local or UTC.
 class DateSpinner : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(DateSpinnerBase)

@@ -110,7 +110,7 @@ void DateWheels::turn(Part part, int index)
         hour += 12 * rows;
         break;
     }
-    const QDateTime turned(date, QTime(hour, minute));
+    const QDateTime turned(date, QTime(hour, minute), m_moment.timeSpec());
     // The hour that is skipped when the clocks go forward does not exist.
     m_moment = turned.isValid() ? turned : QDateTime(date, QTime(hour + 1, minute));
 }
