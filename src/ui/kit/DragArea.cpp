@@ -33,10 +33,11 @@ bool DragArea::childMouseEventFilter(QQuickItem* child, QEvent* event)
 {
     if (child->inherits("QQuickText"))
         return false; // It is offered every press for its links, and passes it on.
+    // What Qt makes of a touch has the type of a mouse event, but not its class.
     if (event->type() == QEvent::MouseButtonPress) {
-        begin(*static_cast<QMouseEvent*>(event), Grip::Child);
+        begin(*static_cast<QSinglePointEvent*>(event), Grip::Child);
     } else if (m_grip == Grip::Child && event->type() == QEvent::MouseMove && !child->keepMouseGrab()) {
-        mouseMoveEvent(static_cast<QMouseEvent*>(event));
+        follow(*static_cast<QSinglePointEvent*>(event));
         return m_grip == Grip::Own;
     } else if (m_grip == Grip::Child && event->type() == QEvent::MouseButtonRelease) {
         end(m_hasTravelled ? Ending::Drag : Ending::ChildTap);
@@ -58,8 +59,13 @@ void DragArea::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DragArea::mouseMoveEvent(QMouseEvent* event)
 {
-    const double deltaX = event->scenePosition().x() - m_position.x();
-    m_position = event->scenePosition();
+    follow(*event);
+}
+
+void DragArea::follow(const QSinglePointEvent& event)
+{
+    const double deltaX = event.scenePosition().x() - m_position.x();
+    m_position = event.scenePosition();
     m_hasTravelled |= (m_position - m_start).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance();
     if (m_grip != Grip::None)
         emit moved(deltaX);
@@ -75,7 +81,7 @@ void DragArea::mouseUngrabEvent()
     end(Ending::Lost);
 }
 
-void DragArea::begin(const QMouseEvent& event, Grip grip)
+void DragArea::begin(const QSinglePointEvent& event, Grip grip)
 {
     m_start = m_position = event.scenePosition();
     m_hasTravelled = false;

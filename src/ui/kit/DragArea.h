@@ -41,7 +41,8 @@ protected:
 private:
     enum class Grip { None, Child, Own };
 
-    void begin(const QMouseEvent& event, Grip grip);
+    void begin(const QSinglePointEvent& event, Grip grip);
+    void follow(const QSinglePointEvent& event);
     void end(Ending ending);
     void setGrip(Grip grip);
 
