@@ -25,8 +25,11 @@ OkDialog {
 
     QueueUpload { id: upload }
 
-    BusySpinner {
+    Item {
         visible: !upload.hasEnded
-        Layout.alignment: Qt.AlignHCenter
+        implicitHeight: spinner.height
+        Layout.fillWidth: true
+
+        BusySpinner { id: spinner; anchors.horizontalCenter: parent.horizontalCenter }
     }
 }
