@@ -12,8 +12,7 @@ inline void standInForPendingScreens(QmlCatalog& catalog)
     using namespace routes;
     for (const char* screen :
          {dashboard.screen, serviceLocations.screen, serviceLocationList.screen, serviceLocationDetail.screen,
-          workOrders.screen, inbox.screen, messageDetails.screen, workOrderNew.screen, workOrderReply.screen,
-          workOrderForward.screen, workOrderCustomQuestions.screen, workOrderViewOnlyCustomQuestions.screen}) {
+          workOrders.screen, inbox.screen, messageDetails.screen, workOrderNew.screen}) {
         if (const QString name = QString::fromLatin1(screen); !catalog.contains(name))
             catalog.add(name, QUrl(u"qrc:/qt/qml/Vadezod/Shell/PendingScreen.qml"_s));
     }

@@ -14,6 +14,7 @@ SwipeToDeleteItemRenderer {
     required property bool flagged
     property bool offersFlag
 
+    objectName: "attachmentRow"
     implicitHeight: 55
     showsPress: offersFlag
     Accessible.name: name

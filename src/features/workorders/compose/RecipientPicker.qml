@@ -9,6 +9,7 @@ RecipientPickerBase {
     property alias title: card.title
     // The object name of the button.
     property alias buttonName: button.objectName
+    property alias calloutBackKey: drawer.calloutBackKey
 
     implicitHeight: card.implicitHeight
     Layout.fillWidth: true

@@ -1,0 +1,85 @@
+#include "features/workorders/compose/FollowUpView.h"
+
+#include "ui/kit/dialogs/Notices.h"
+#include "ui/navigation/Stage.h"
+#include "ui/navigation/TypedText.h"
+#include "ui/theme/Texts.h"
+
+namespace vz {
+namespace {
+
+const QString noConnection = u"flex.prompt.CouldntConnectToServerCheckInternetConnection"_s;
+
+} // namespace
+
+void FollowUpView::send()
+{
+    if (!m_isLoaded || m_wait.isActive() || !isActive())
+        return;
+    finishTyping(stage());
+    submit();
+}
+
+void FollowUpView::remove()
+{
+    m_service.removeListeners();
+    m_wait.end();
+}
+
+void FollowUpView::begin(Ref<Message> message)
+{
+    if (!message || message->id().isEmpty())
+        return;
+    m_message = std::move(message);
+    emit messageChanged();
+    m_wait = BusyWait(this);
+    load();
+}
+
+WorkOrderDataManager::Answer FollowUpView::awaitedAnswer()
+{
+    ++m_pendingLoads;
+    return {{this, &FollowUpView::takeLoad}, {this, &FollowUpView::failToLoad}};
+}
+
+void FollowUpView::post(Operation operation, const Post& record)
+{
+    m_wait = BusyWait(this, Texts::get(u"air.prompt.Sending"_s) + "..."_L1);
+    m_wait.onceOpen({this, [this, operation, record] {
+                         if (!m_wait.isActive())
+                             return;
+                         posting();
+                         (m_service.*operation)(record, {this, &FollowUpView::takeOutcome});
+                     }});
+}
+
+void FollowUpView::takeLoad()
+{
+    if (--m_pendingLoads > 0)
+        return;
+    fillForm();
+    m_isLoaded = true;
+    emit isLoadedChanged();
+    m_wait.end();
+}
+
+void FollowUpView::failToLoad()
+{
+    m_service.removeListeners();
+    m_wait.end({this, [this] {
+                    showToast(this, Texts::get(noConnection));
+                    pop();
+                }});
+}
+
+void FollowUpView::takeOutcome(Outcome outcome)
+{
+    if (outcome == Outcome::Sent) {
+        m_wait.end();
+        return goBack();
+    }
+    const QString key = outcome == Outcome::OverQuota ? u"air.error.maxFileQuotaExceeded"_s : noConnection;
+    m_wait.end({this, [this, key] { showToast(this, Texts::get(key)); }});
+}
+
+} // namespace vz

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "features/workorders/compose/WorkOrderDataManager.h"
+#include "model/workorders/Message.h"
+#include "ui/kit/dialogs/BusyWait.h"
+#include "ui/navigation/View.h"
+
+namespace vz {
+
+/// What replying and forwarding share: a form about an existing work order that loads once, sends one post at a time,
+/// and closes when the server has taken it. Without a work order it does neither.
+class FollowUpView : public vz::View {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A base class")
+    Q_PROPERTY(QString subject READ subject NOTIFY messageChanged)
+    Q_PROPERTY(QString serviceLocationName READ serviceLocationName NOTIFY messageChanged)
+    Q_PROPERTY(bool isClient READ isClient CONSTANT)
+    Q_PROPERTY(bool isLoaded MEMBER m_isLoaded NOTIFY isLoadedChanged)
+public:
+    QString subject() const { return m_message->subject(); }
+    QString serviceLocationName() const { return m_message->serviceLocationName(); }
+    bool isClient() const { return m_service.isClient(); }
+
+    Q_INVOKABLE void send();
+    void goBack() override { pop(Transition::UncoverDown); }
+
+signals:
+    void messageChanged();
+    void isLoadedChanged();
+
+protected:
+    using Outcome = WorkOrderDataManager::Outcome;
+    using Operation = void (WorkOrderDataManager::*)(const Post&, Callback<Outcome>);
+
+    void remove() override;
+
+    /// Asks the service for what the form needs, with an awaitedAnswer() for each call.
+    virtual void load() = 0;
+    /// Once all of those have arrived.
+    virtual void fillForm() = 0;
+    /// Checks the form, and either tells the user what is wrong or calls post().
+    virtual void submit() = 0;
+    /// The post is leaving. The server may take it even if no answer comes back.
+    virtual void posting() {}
+
+    void begin(Ref<Message> message);
+    WorkOrderDataManager::Answer awaitedAnswer();
+    void post(Operation operation, const Post& record);
+
+    const Message& message() const { return *m_message; }
+    WorkOrderDataManager& service() { return m_service; }
+
+private:
+    void takeLoad();
+    void failToLoad();
+    void takeOutcome(Outcome outcome);
+
+    Ref<Message> m_message = make<Message>();
+    WorkOrderDataManager m_service;
+    BusyWait m_wait;
+    int m_pendingLoads = 0;
+    bool m_isLoaded = false;
+};
+
+} // namespace vz

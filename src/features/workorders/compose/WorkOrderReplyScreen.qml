@@ -1,0 +1,52 @@
+import QtQuick
+import Vadezod.Questions
+import Vadezod.Ui
+import Vadezod.WorkOrders
+
+WorkOrderReplyView {
+    id: view
+    retained: true
+    actionBar: FollowUpBar {
+        form: view
+        title: Texts.get(view.isInternalNote ? "prompt.InternalNote" : "air.prompt.Reply")
+    }
+
+    FormScroller {
+        anchors.fill: parent
+        visible: view.isLoaded
+
+        FollowUpHeading { form: view }
+
+        LabelledField {
+            visible: !view.isInternal
+            label: Texts.get("air.prompt.TabMessage")
+            mandatory: true
+
+            TextArea {
+                objectName: "messageInput"
+                minimumLines: 5
+                Accessible.name: Texts.get("air.prompt.TabMessage")
+            }
+        }
+
+        LabelledField {
+            visible: !view.isClient
+            label: Texts.get("prompt.InternalNote")
+            mandatory: view.isInternal
+
+            TextArea {
+                objectName: "internalNoteInput"
+                minimumLines: view.isInternal ? 5 : 2
+                placeholderText: Texts.get("air.prompt.InternalNoteHint")
+                Accessible.name: Texts.get("prompt.InternalNote")
+            }
+        }
+
+        QuestionBlocks {}
+
+        FileAttachmentGroup {
+            isClient: view.isClient
+            isInternal: view.isInternal
+        }
+    }
+}

@@ -1,0 +1,85 @@
+#include "features/workorders/compose/WorkOrderReplyView.h"
+
+#include "features/questions/AnswerRules.h"
+#include "features/questions/QuestionList.h"
+#include "features/workorders/InboxState.h"
+#include "features/workorders/compose/FileAttachmentGroup.h"
+#include "session/AppData.h"
+#include "shell/DERurederar.h"
+#include "shell/Routes.h"
+#include "ui/kit/dialogs/Notices.h"
+#include "ui/theme/Texts.h"
+
+namespace vz {
+
+void WorkOrderReplyView::initialize()
+{
+    const routes::WorkOrderReply reply = viewData(routes::workOrderReply);
+    m_isInternalNote = reply.kind == routes::ReplyKind::InternalNote;
+    begin(reply.message);
+    emit modeChanged();
+    listen<ChooserAnswered>(
+        [this](const ChooserAnswered& answer) { fileAttachmentGroup().handleDropboxFileSelection(answer.link); });
+}
+
+void WorkOrderReplyView::load()
+{
+    service().getDataForReply(message().serviceLocationID(), isInternal(), awaitedAnswer());
+    service().getMTDynamicInspectionsListByMessageID(message().id(), isInternal(), awaitedAnswer());
+}
+
+void WorkOrderReplyView::fillForm()
+{
+    AppData::getInstance().setMaxSingleFileSize(service().maxSingleFileSize());
+    part<QuestionList>("questionList").setTemplates(service().customQuestionTemplates());
+}
+
+void WorkOrderReplyView::submit()
+{
+    if (!isValidInput())
+        return showError(this, Texts::get(u"air.error.ReplyIncomplete"_s));
+
+    Post record;
+    record.addAppVersion();
+    record.add(u"serviceLocationID"_s, message().serviceLocationID());
+    record.add(u"messageID"_s, message().id());
+    record.add(u"subLocSec"_s, u""_s);
+    if (!isInternal())
+        record.addText(u"message"_s, textOf("messageInput"));
+    if (!isClient())
+        record.addText(u"hiddenNote"_s, textOf("internalNoteInput"));
+    record.addAnswers(service().customQuestionTemplates());
+    const QString refusal = record.addAttachments(fileAttachmentGroup().attachments(), internalFiles());
+    if (!refusal.isEmpty())
+        return showError(this, refusal);
+    post(m_isInternalNote ? &WorkOrderDataManager::saveInternalNote : &WorkOrderDataManager::saveReply, record);
+}
+
+void WorkOrderReplyView::posting()
+{
+    InboxState::current().needsRefresh = true;
+}
+
+FileAttachmentGroup& WorkOrderReplyView::fileAttachmentGroup() const
+{
+    return part<FileAttachmentGroup>("fileAttachmentGroup");
+}
+
+QString WorkOrderReplyView::textOf(const char* input) const
+{
+    return part<QQuickItem>(input).property("text").toString();
+}
+
+bool WorkOrderReplyView::isValidInput()
+{
+    return !textOf(isInternal() ? "internalNoteInput" : "messageInput").trimmed().isEmpty() &&
+           areAnswersAcceptable(service().customQuestionTemplates());
+}
+
+Post::InternalFiles WorkOrderReplyView::internalFiles() const
+{
+    using enum Post::InternalFiles;
+    return isInternal() ? All : isClient() ? None : Flagged;
+}
+
+} // namespace vz

@@ -1,0 +1,90 @@
+#include "ReplyFixture.h"
+
+namespace vz::test {
+namespace {
+
+const QString forwardCall = u"saveMessageForward"_s;
+
+class Forward : public ReplyFixture {
+protected:
+    void toggleIn(const char* button, const demo::User& person)
+    {
+        ui.tap(button);
+        ui.tap(person.lastName + ", "_L1 + person.firstName);
+        ui.tap("doneButton");
+    }
+
+    bool isChosen(const demo::User& person) { return ui.shows(person.firstName + u' ' + person.lastName); }
+};
+
+INSTANTIATE_TEST_SUITE_P(reply, Forward, bothDevices, deviceName);
+
+TEST_P(Forward, AddsTheNewTypesAndTheirReceiversToThoseWhoAreLocked)
+{
+    server.world().workOrder(demo::ceilingLeak.id).recipientPositionIDs = {demo::requester.positionID()};
+    openForm(demo::dispatch, demo::ceilingLeak, "forwardBtn");
+    toggleIn("clientContactsButton", demo::requester);
+    toggleIn("spContactsButton", demo::field);
+    ui.tap(demo::repair.name);
+    EXPECT_TRUE(isChosen(demo::requester) && isChosen(demo::field));
+    EXPECT_FALSE(isChosen(demo::technician));
+
+    ui.tap(demo::cleaning.name);
+    EXPECT_FALSE(isChosen(demo::field));
+    EXPECT_TRUE(isChosen(demo::nightSupervisor));
+    toggleIn("spContactsButton", demo::nightSupervisor);
+    send();
+
+    const auto post = posted(forwardCall);
+    EXPECT_EQ(textIn(post, u"messageTypeIDsCSV"), demo::cleaning.id);
+    EXPECT_EQ(textIn(post, u"clientMessageRecipientTypeAllIDsCSV"), demo::client.positionID());
+    EXPECT_EQ(textIn(post, u"clientMessageRecipientTypeSelectIDsCSV"), demo::engineer.positionID());
+    EXPECT_EQ(textIn(post, u"clientMessageRecipientTypeNoneIDsCSV"), demo::requester.positionID());
+    EXPECT_EQ(textIn(post, u"spMessageRecipientTypeSelectIDsCSV"), demo::technician.positionID());
+    EXPECT_EQ(textIn(post, u"spMessageRecipientTypeNoneIDsCSV"), u""_s);
+    EXPECT_FALSE(app().isShowing(routes::workOrderForward));
+}
+
+TEST_P(Forward, OfAClientNeedsAClientRecipientAndKeepsTheChoiceWhenRefusedOrCut)
+{
+    server.world().workOrder(demo::ceilingLeak.id).recipientPositionIDs = {};
+    openForm(demo::client, demo::ceilingLeak, "forwardBtn");
+    ui.tap("sendButton");
+    ui.tap("okButton");
+    toggleIn("clientContactsButton", demo::frontDesk);
+
+    for (const Mishap& mishap : {Mishap{.kind = Mishap::Substitute, .result = u"error"_s}, Mishap{.kind = Mishap::Drop}}) {
+        server.arrange(forwardCall, mishap);
+        send();
+        EXPECT_TRUE(saysNoConnection() && isChosen(demo::frontDesk));
+        EXPECT_EQ(server.requests(forwardCall).size(), 1);
+        server.forgetRequests();
+        ui.advance(3s);
+    }
+
+    send();
+    EXPECT_EQ(textIn(posted(forwardCall), u"clientMessageRecipientTypeNoneIDsCSV"), demo::frontDesk.positionID());
+}
+
+TEST_P(Forward, StaysForTheBackKeyOnlyWhileADrawerIsOpen)
+{
+    openForm(demo::dispatch, demo::ceilingLeak, "forwardBtn");
+    ui.tap("spContactsButton");
+    ui.back();
+    EXPECT_FALSE(ui.shows("contactList"));
+    EXPECT_EQ(app().isShowing(routes::workOrderForward), !isTablet());
+}
+
+TEST_P(Forward, AndReplyStayIdleWithoutAWorkOrder)
+{
+    enterAs(demo::dispatch);
+    for (const Destination& form : {routes::workOrderForward(), routes::workOrderReply()}) {
+        open(form);
+        ui.tap("sendButton");
+        ui.back();
+    }
+    EXPECT_TRUE(server.requests(locationDataCall).isEmpty());
+}
+
+} // namespace
+} // namespace vz::test

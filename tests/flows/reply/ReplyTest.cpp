@@ -1,0 +1,164 @@
+#include "ReplyFixture.h"
+#include "features/workorders/compose/FileAttachmentGroup.h"
+#include "features/workorders/compose/FileSizeText.h"
+
+#include <QFile>
+
+namespace vz::test {
+namespace {
+
+const QString replyCall = u"saveReply"_s;
+const QString noteCall = u"saveInternalNote"_s;
+const QString commonKeys = u"userName password personID appVersion serviceLocationID messageID subLocSec "_s;
+
+class Reply : public ReplyFixture {
+protected:
+    void attachPhoto()
+    {
+        const qsizetype before = fileRows().size();
+        userPicks({photoFile()});
+        ui.tap("attachButton");
+        ui.tap("Select Photo");
+        ui.waitUntil([&] { return !isBusy() && (fileRows().size() > before || ui.shows("okButton")); });
+    }
+
+    QList<QQuickItem*> fileRows() { return ui.findAll("attachmentRow"); }
+    Ref<Attachment> attachment(int row)
+    {
+        return static_cast<FileAttachmentGroup&>(ui.find("fileAttachmentGroup")).attachments().at(row);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(reply, Reply, bothDevices, deviceName);
+
+TEST_P(Reply, OfTheStaffCarriesBothTextsTheAnswersAndTheFilesThatWereKept)
+{
+    openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
+    ui.type("messageInput", u"  "_s);
+    ui.tap("sendButton");
+    ui.tap("okButton");
+
+    ui.type("messageInput", u" Tiles are in. "_s);
+    ui.tap("Yes");
+    for (int count = 0; count < 3; ++count)
+        attachPhoto();
+    ui.drag(*fileRows()[1], {100, 0});
+    ui.tap("deleteButton");
+    ui.tap(*fileRows()[1]);
+    QFile photo(attachment(1)->fileURL());
+    bool isCleanedUp = false;
+    MessageDAO().cleanUpDB({&app(), [&] { isCleanedUp = true; }});
+    ui.waitUntil([&] { return isCleanedUp; });
+    ASSERT_TRUE(photo.open(QFile::ReadOnly));
+    send();
+
+    const auto post = posted(replyCall);
+    EXPECT_EQ(keysOf(post), commonKeys + "message hiddenNote DI_5801 DI_5802 att_0 att_fileName_0 att_fileSize_0 "
+                                         "att_internal_0 att_2 att_fileName_2 att_fileSize_2 att_internal_2 "
+                                         "dropboxAttachments"_L1);
+    EXPECT_EQ(textIn(post, u"message"), u"Tiles are in."_s);
+    EXPECT_EQ(textIn(post, u"DI_5802"), u"5802:58021"_s);
+    EXPECT_EQ(post->value(u"att_2").to<QByteArray>(), photo.readAll());
+    EXPECT_FALSE(post->value(u"att_internal_0").to<bool>());
+    EXPECT_TRUE(post->value(u"att_internal_2").to<bool>());
+    EXPECT_FALSE(app().isShowing(routes::workOrderReply));
+}
+
+TEST_P(Reply, OfAClientHasNoNoteAndNoInternalFile)
+{
+    openForm(demo::client, demo::ceilingLeak, "replyBtn");
+    ui.type("messageInput", u"Thanks"_s);
+    attachPhoto();
+    EXPECT_FALSE(ui.shows("internalNoteInput") || ui.shows("internalFlag"));
+    ui.tap(*fileRows()[0]);
+    send();
+
+    const auto post = posted(replyCall);
+    EXPECT_EQ(keysOf(post), commonKeys + "message DI_5901 att_0 att_fileName_0 att_fileSize_0 att_internal_0 "
+                                         "dropboxAttachments"_L1);
+    EXPECT_FALSE(post->value(u"att_internal_0").to<bool>());
+}
+
+TEST_P(Reply, IsInternalThroughoutAsANoteOrToAnInternalWorkOrder)
+{
+    enterAs(demo::dispatch);
+    for (const auto& [workOrder, button, call] : {std::tuple{demo::ceilingLeak, "noteBtn", noteCall},
+                                                  std::tuple{demo::brokenScrubber, "replyBtn", replyCall}}) {
+        followLinkTo(workOrder);
+        ui.tap(button);
+        waitForAnswer();
+        EXPECT_FALSE(ui.shows("messageInput"));
+        ui.tap("sendButton");
+        ui.tap("okButton");
+        ui.type("internalNoteInput", u"Order parts"_s);
+        attachPhoto();
+        send();
+
+        const auto post = posted(call);
+        EXPECT_TRUE(keysOf(post).startsWith(commonKeys + "hiddenNote DI_5701 DI_5702 att_0"_L1));
+        EXPECT_TRUE(post->value(u"att_internal_0").to<bool>());
+    }
+}
+
+TEST_P(Reply, KeepsTheDraftWhenASendFailsAndArrivesOnceForEachTry)
+{
+    openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
+    ui.type("messageInput", u"On our way"_s);
+    attachPhoto();
+
+    server.arrange(replyCall, {.kind = Mishap::Drop, .afterActing = true});
+    send();
+    EXPECT_TRUE(saysNoConnection());
+    EXPECT_EQ(server.requests(replyCall).size(), 1);
+
+    server.arrange(replyCall, {.kind = Mishap::Substitute, .result = u"exceededFileQuota"_s});
+    send();
+    EXPECT_TRUE(says(u"air.error.maxFileQuotaExceeded"_s));
+
+    server.forgetRequests();
+    server.arrange(replyCall, {.kind = Mishap::Hold});
+    ui.tap("sendButton");
+    ui.tap("sendButton");
+    ASSERT_TRUE(server.waitForHeld());
+    server.release();
+    waitForAnswer();
+    const auto post = posted(replyCall);
+    EXPECT_EQ(textIn(post, u"message"), u"On our way"_s);
+    EXPECT_TRUE(post->contains(u"att_0"));
+}
+
+TEST_P(Reply, RefusesAFileOnlyAboveTheLimit)
+{
+    openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
+    attachPhoto();
+    const int size = int(attachment(0)->size());
+    appData().setMaxSingleFileSize(size);
+    attachPhoto();
+    appData().setMaxSingleFileSize(size - 1);
+    attachPhoto();
+    EXPECT_TRUE(ui.shows("okButton"));
+    EXPECT_EQ(fileRows().size(), 2);
+
+    for (const auto& [bytes, text] : {std::pair{999, "999 bytes"}, {1000, "0.98 KB"}, {1023999, "1000 KB"}, {1 << 20, "1 MB"}})
+        EXPECT_EQ(fileSizeText(bytes), QLatin1StringView(text));
+}
+
+TEST_P(Reply, LeavesWhenItCannotLoadAndEndsItsWaitWhenLeft)
+{
+    enterAs(demo::dispatch);
+    followLinkTo(demo::ceilingLeak);
+    server.arrange(locationDataCall, {.kind = Mishap::Hold});
+    ui.tap("replyBtn");
+    ASSERT_TRUE(server.waitForHeld());
+    ui.back();
+    waitForAnswer();
+
+    goOffline();
+    ui.tap("replyBtn");
+    ui.waitUntil([] { return !app().isShowing(routes::workOrderReply); });
+    EXPECT_TRUE(saysNoConnection());
+    EXPECT_EQ(page().subject(), demo::ceilingLeak.name);
+}
+
+} // namespace
+} // namespace vz::test
