@@ -7,13 +7,14 @@ vz_add_header_set(quick LINKS Qt6::Quick HEADERS ${VZ_QUICK_HEADERS})
 
 # vz_add_qml_module(<name> URI <Vadezod.Name> [LINKS <public>...] [PRIVATE_LINKS <private>...])
 # Linking <name> is all it takes to import the module. Its QML files see each other, whichever subfolder they are in.
+# EXTENDS names the other modules, beside Vadezod.Ui, whose C++ types this one derives from.
 function(vz_add_qml_module name)
-    cmake_parse_arguments(ARG "" "URI" "LINKS;PRIVATE_LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "LINKS;PRIVATE_LINKS;EXTENDS" ${ARGN})
     vz_add_library(${name} HEADER_SET quick LINKS Qt6::Quick ${ARG_LINKS} PRIVATE_LINKS ${ARG_PRIVATE_LINKS})
     _vz_expose_headers_by_name(${name})
     _vz_find_qml_files(qml_files)
 
-    set(dependencies QtQuick)
+    set(dependencies QtQuick ${ARG_EXTENDS})
     if(NOT ARG_URI STREQUAL Vadezod.Ui)
         list(APPEND dependencies Vadezod.Ui)
     endif()

@@ -30,8 +30,8 @@ std::string afterTheRule(const std::vector<Ref<MessagePerson>>& persons)
 TEST(DivisionUpline, ForcesAndReleasesThoseAboveWhoStandEarlier)
 {
     const auto chosen = personOf(u"3"_s, u"2"_s);
-    const std::vector persons{make<MessagePerson>(), personOf({}, {}), personOf(u"1"_s, {}),
-                              personOf(u"2"_s, u"1"_s), chosen, personOf(u"2"_s, u"1"_s)};
+    const std::vector persons{make<MessagePerson>(),    personOf({}, {}), personOf(u"1"_s, {}),
+                              personOf(u"2"_s, u"1"_s), chosen,           personOf(u"2"_s, u"1"_s)};
     chosen->setSelected(true);
     EXPECT_EQ(afterTheRule(persons), "--LLx-");
     chosen->setSelected(false);

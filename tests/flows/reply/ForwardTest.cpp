@@ -53,7 +53,8 @@ TEST_P(Forward, OfAClientNeedsAClientRecipientAndKeepsTheChoiceWhenRefusedOrCut)
     ui.tap("okButton");
     toggleIn("clientContactsButton", demo::frontDesk);
 
-    for (const Mishap& mishap : {Mishap{.kind = Mishap::Substitute, .result = u"error"_s}, Mishap{.kind = Mishap::Drop}}) {
+    for (const Mishap& mishap :
+         {Mishap{.kind = Mishap::Substitute, .result = u"error"_s}, Mishap{.kind = Mishap::Drop}}) {
         server.arrange(forwardCall, mishap);
         send();
         EXPECT_TRUE(saysNoConnection() && isChosen(demo::frontDesk));

@@ -53,9 +53,10 @@ TEST_P(Reply, OfTheStaffCarriesBothTextsTheAnswersAndTheFilesThatWereKept)
     send();
 
     const auto post = posted(replyCall);
-    EXPECT_EQ(keysOf(post), commonKeys + "message hiddenNote DI_5801 DI_5802 att_0 att_fileName_0 att_fileSize_0 "
-                                         "att_internal_0 att_2 att_fileName_2 att_fileSize_2 att_internal_2 "
-                                         "dropboxAttachments"_L1);
+    EXPECT_EQ(keysOf(post), commonKeys
+                                + "message hiddenNote DI_5801 DI_5802 att_0 att_fileName_0 att_fileSize_0 "
+                                  "att_internal_0 att_2 att_fileName_2 att_fileSize_2 att_internal_2 "
+                                  "dropboxAttachments"_L1);
     EXPECT_EQ(textIn(post, u"message"), u"Tiles are in."_s);
     EXPECT_EQ(textIn(post, u"DI_5802"), u"5802:58021"_s);
     EXPECT_EQ(post->value(u"att_2").to<QByteArray>(), photo.readAll());
@@ -74,8 +75,9 @@ TEST_P(Reply, OfAClientHasNoNoteAndNoInternalFile)
     send();
 
     const auto post = posted(replyCall);
-    EXPECT_EQ(keysOf(post), commonKeys + "message DI_5901 att_0 att_fileName_0 att_fileSize_0 att_internal_0 "
-                                         "dropboxAttachments"_L1);
+    EXPECT_EQ(keysOf(post), commonKeys
+                                + "message DI_5901 att_0 att_fileName_0 att_fileSize_0 att_internal_0 "
+                                  "dropboxAttachments"_L1);
     EXPECT_FALSE(post->value(u"att_internal_0").to<bool>());
 }
 
@@ -139,7 +141,8 @@ TEST_P(Reply, RefusesAFileOnlyAboveTheLimit)
     EXPECT_TRUE(ui.shows("okButton"));
     EXPECT_EQ(fileRows().size(), 2);
 
-    for (const auto& [bytes, text] : {std::pair{999, "999 bytes"}, {1000, "0.98 KB"}, {1023999, "1000 KB"}, {1 << 20, "1 MB"}})
+    for (const auto& [bytes, text] :
+         {std::pair{999, "999 bytes"}, {1000, "0.98 KB"}, {1023999, "1000 KB"}, {1 << 20, "1 MB"}})
         EXPECT_EQ(fileSizeText(bytes), QLatin1StringView(text));
 }
 

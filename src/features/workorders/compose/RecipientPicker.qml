@@ -51,6 +51,7 @@ RecipientPickerBase {
         title: picker.title
         contacts: picker.contacts
         onToggled: row => picker.toggle(row)
-        onClosed: picker.refresh()
+        // Not from within the closing animation, whose timer a resized list would stop a second time.
+        onClosed: Qt.callLater(picker.refresh)
     }
 }

@@ -41,11 +41,11 @@ void WorkOrderCustomQuestionsView::save()
     m_editedWhileSaving = false;
     m_wait = BusyWait(this);
     const CurrentUser& user = signedInUser();
-    m_messageRO.call(
-        u"saveMessageCustomQuestionAnswers"_s,
-        {sent.messageID, user.personID(), user.positionIDCSV(), user.serviceProviderID(), uploadFormsOf(sent.templates)},
-        {this, [this, sent](const Value& answer) { takeAnswer(sent, answer); }},
-        {this, [this](const Fault&) { fail(u"air.error.ProblemCompletingRequest"_s); }});
+    m_messageRO.call(u"saveMessageCustomQuestionAnswers"_s,
+                     {sent.messageID, user.personID(), user.positionIDCSV(), user.serviceProviderID(),
+                      uploadFormsOf(sent.templates)},
+                     {this, [this, sent](const Value& answer) { takeAnswer(sent, answer); }},
+                     {this, [this](const Fault&) { fail(u"air.error.ProblemCompletingRequest"_s); }});
 }
 
 void WorkOrderCustomQuestionsView::goBack()

@@ -72,8 +72,8 @@ QString WorkOrderReplyView::textOf(const char* input) const
 
 bool WorkOrderReplyView::isValidInput()
 {
-    return !textOf(isInternal() ? "internalNoteInput" : "messageInput").trimmed().isEmpty() &&
-           areAnswersAcceptable(service().customQuestionTemplates());
+    return !textOf(isInternal() ? "internalNoteInput" : "messageInput").trimmed().isEmpty()
+           && areAnswersAcceptable(service().customQuestionTemplates());
 }
 
 Post::InternalFiles WorkOrderReplyView::internalFiles() const

@@ -1,0 +1,52 @@
+#include "devserver/data/DemoInbox.h"
+#include "screenshots/Scene.h"
+
+namespace vz::test {
+namespace {
+
+void openFromPage(RunningApp& running, Studio& studio, const demo::User& user, const char* control, const char* shown)
+{
+    running.signIn(user);
+    emit studio.device.invoked(u"derurederar://"_s + demo::ceilingLeak.id);
+    running.ui.waitFor("entryText");
+    running.ui.tap(control);
+    running.ui.waitFor(shown);
+}
+
+const AppScene reply(u"WorkOrderReplyView"_s, [](RunningApp& running, Studio& studio) {
+    UiDriver& ui = running.ui;
+    openFromPage(running, studio, demo::dispatch, "replyBtn", "messageInput");
+    ui.type("messageInput", u"The new tiles go in tomorrow."_s);
+    studio.shoot(ui);
+    running.userPicks({running.photoFile()});
+    ui.tap("attachButton");
+    ui.tap("Select Photo");
+    ui.waitFor("attachmentRow");
+    ui.tap("attachmentRow");
+    studio.shoot(ui, u"attachment"_s);
+    ui.back();
+    ui.tap("noteBtn");
+    ui.waitFor("internalNoteInput");
+    studio.shoot(ui, u"note"_s);
+});
+
+const AppScene forward(u"WorkOrderForwardView"_s, [](RunningApp& running, Studio& studio) {
+    openFromPage(running, studio, demo::dispatch, "forwardBtn", "clientContactsButton");
+    studio.shoot(running.ui);
+    running.ui.tap("spContactsButton");
+    studio.shoot(running.ui, u"recipients"_s);
+});
+
+const AppScene editable(u"WorkOrderCustomQuestionsView"_s, [](RunningApp& running, Studio& studio) {
+    openFromPage(running, studio, demo::dispatch, "customTab", "No, call first");
+    running.ui.tap("No, call first");
+    studio.shoot(running.ui);
+});
+
+const AppScene readOnly(u"WorkOrderViewOnlyCustomQuestionView"_s, [](RunningApp& running, Studio& studio) {
+    openFromPage(running, studio, demo::client, "customTab", "answerCards");
+    studio.shoot(running.ui);
+});
+
+} // namespace
+} // namespace vz::test
