@@ -24,7 +24,12 @@ public:
 
     Q_INVOKABLE void toggle(int row);
     /// Reads the chosen names from the flags. Closing the list does so too.
-    Q_INVOKABLE void refresh();
+    void refresh();
+    /// For the end of an animation: resizing a list from there has Qt stop its animation timer twice.
+    Q_INVOKABLE void refreshLater()
+    {
+        QMetaObject::invokeMethod(this, &RecipientPicker::refresh, Qt::QueuedConnection);
+    }
 
 signals:
     /// The user has ticked or unticked somebody.

@@ -51,7 +51,6 @@ RecipientPickerBase {
         title: picker.title
         contacts: picker.contacts
         onToggled: row => picker.toggle(row)
-        // Not from within the closing animation, whose timer a resized list would stop a second time.
-        onClosed: Qt.callLater(picker.refresh)
+        onClosed: picker.refreshLater()
     }
 }
