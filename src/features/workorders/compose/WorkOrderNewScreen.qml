@@ -1,0 +1,185 @@
+import QtQuick
+import QtQuick.Layouts
+import Vadezod.Questions
+import Vadezod.Ui
+import Vadezod.WorkOrders
+
+WorkOrderNewView {
+    id: view
+    retained: true
+    actionBar: ActionBar {
+        title: Texts.get("air.prompt.NewWorkOrder")
+        navigation: [
+            BackButton { visible: !view.backLogsOut; onClicked: view.goBack() },
+            ActionButton {
+                objectName: "logoutButton"
+                visible: view.backLogsOut
+                glyph: IconText.logout
+                text: Texts.get("air.prompt.LogOut")
+                onClicked: view.goBack()
+            }
+        ]
+        actions: ActionButton {
+            objectName: "sendButton"
+            enabled: view.canSend
+            glyph: ScreenFacts.isTablet ? "" : IconText.send
+            text: Texts.get("air.prompt.Send")
+            onClicked: view.send()
+        }
+    }
+
+    Rectangle {
+        id: connectionError
+        width: parent.width
+        height: visible ? errorRow.implicitHeight + 2 * Theme.spaceTiny : 0
+        visible: view.isConnectionError
+        color: Theme.warningTint
+
+        RowLayout {
+            id: errorRow
+            x: Theme.space
+            y: Theme.spaceTiny
+            width: parent.width - x - Theme.spaceTiny
+
+            Label {
+                text: Texts.get("air.error.FormNotLoaded")
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontSmall
+                Layout.fillWidth: true
+            }
+
+            Button {
+                objectName: "retryButton"
+                variant: Button.Plain
+                text: Texts.get("air.prompt.Retry")
+                onClicked: view.retry()
+            }
+        }
+    }
+
+    FormScroller {
+        objectName: "form"
+        anchors.fill: parent
+        anchors.topMargin: connectionError.height
+        visible: view.isViewCreated
+        enabled: !view.isSending
+
+        TitledContainer {
+            icon: IconText.building
+            title: Texts.get("air.prompt.ServiceLocation") + " *"
+            spacing: 0
+
+            SelectionList {
+                objectName: "serviceLocations"
+                confirmSelection: true
+                visible: count > 0
+                onChange: view.chooseLocation(selectedIndex)
+            }
+
+            ButtonWithIconLabel {
+                objectName: "scanButton"
+                iconLabel: IconText.barcode
+                text: Texts.get("air.prompt.ScanPlace")
+                labelColor: Theme.primaryText
+                Layout.fillWidth: true
+                onClicked: view.scanBarcode()
+
+                DividerLine {}
+            }
+        }
+
+        PlacePicker { objectName: "placePicker"; visible: view.isComposing }
+
+        TitledContainer {
+            objectName: "generalGroup"
+            visible: view.isComposing
+            icon: IconText.createMessage
+            title: Texts.get("air.prompt.WorkOrder")
+            padding: Theme.space
+            spacing: Theme.spaceMedium
+
+            LabelledField {
+                label: Texts.get("air.prompt.Subject")
+                mandatory: true
+
+                TextInputField { objectName: "subjectInput"; Accessible.name: Texts.get("air.prompt.Subject") }
+            }
+
+            LabelledField {
+                label: Texts.get("air.prompt.TabMessage")
+                mandatory: true
+
+                TextArea { objectName: "messageInput"; Accessible.name: Texts.get("air.prompt.TabMessage") }
+            }
+
+            CheckBox {
+                objectName: "internalWO"
+                visible: !view.isClient
+                text: Texts.get("air.prompt.InternalWorkOrderChoice")
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                onToggled: view.isInternal = checked
+            }
+
+            LabelledField {
+                visible: !view.isClient && !view.isInternal
+                label: Texts.get("prompt.InternalNote")
+
+                TextArea {
+                    objectName: "internalNoteInput"
+                    minimumLines: 2
+                    Accessible.name: Texts.get("prompt.InternalNote")
+                }
+            }
+        }
+
+        ShadowContainer {
+            visible: view.isComposing
+            spacing: 0
+
+            SelectionList {
+                id: priorities
+                objectName: "prioritiesList"
+                visible: count > 0
+                icon: IconText.flag
+                title: Texts.get("air.prompt.Priority")
+                useSubtitle: true
+            }
+
+            DatePickerButton {
+                objectName: "dueDatePicker"
+                icon: IconText.clockOutline
+                title: Texts.get("air.prompt.DueDate")
+                displayMode: "dateAndTime"
+
+                DividerLine { visible: priorities.visible }
+            }
+        }
+
+        MessageTypePicker { onMessageTypeSelected: view.changeMessageTypes() }
+
+        RecipientPicker {
+            objectName: "clientContactsGroup"
+            buttonName: "clientContactsButton"
+            visible: view.showsClientContacts
+            isClient: view.isClient
+            title: Texts.get("air.prompt.ClientRecipients") + (view.isClient ? "" : " *")
+            onContactSelected: view.selectDivisionUplineContacts()
+        }
+
+        RecipientPicker {
+            objectName: "hrContactsGroup"
+            buttonName: "spContactButton"
+            visible: view.isComposing && !view.isClient
+            title: Texts.get("air.prompt.ProviderRecipients")
+        }
+
+        QuestionBlocks {}
+
+        FileAttachmentGroup {
+            visible: view.isComposing && canAttach
+            isClient: view.isClient
+            isInternal: view.isInternal
+        }
+    }
+}

@@ -1,0 +1,98 @@
+#include "features/workorders/InboxState.h"
+#include "features/workorders/compose/FileAttachmentGroup.h"
+#include "features/workorders/compose/PlacePicker.h"
+#include "features/workorders/compose/WorkOrderNewView.h"
+#include "session/AppData.h"
+#include "ui/kit/dialogs/Notices.h"
+#include "ui/kit/pickers/DatePickerButton.h"
+#include "ui/kit/pickers/SelectionList.h"
+#include "ui/navigation/Stage.h"
+#include "ui/navigation/TypedText.h"
+#include "ui/theme/IconText.h"
+#include "ui/theme/Texts.h"
+
+namespace vz {
+namespace {
+
+/// The busy dialog shows only after this long, and reading the attachments would hold it up.
+constexpr std::chrono::milliseconds sendDelay{500};
+
+} // namespace
+
+bool WorkOrderNewView::canSend() const
+{
+    return m_isViewCreated && !areQuestionsMissing() && !isSending();
+}
+
+void WorkOrderNewView::send()
+{
+    if (!canSend())
+        return;
+    finishTyping(stage());
+    const WorkOrderDraft values = draft();
+    if (!values.isComplete(m_dataManager)) {
+        return showMessage(this, {.icon = IconText::alert,
+                                  .title = Texts::get(u"air.error.WorkOrderIncomplete"_s),
+                                  .message = Texts::get(u"air.error.WorkOrderIncompleteHint"_s)});
+    }
+
+    const auto attachments = RefList<Attachment>::from(part<FileAttachmentGroup>("fileAttachmentGroup").attachments());
+    const std::function<void()> sendAsValidated =
+        std::bind_front(&WorkOrderNewView::prepAndSendWorkOrder, this, values.toPost(m_dataManager), attachments,
+                        values.internalFiles(m_dataManager));
+    m_sendWait = BusyWait(this, Texts::get(u"air.prompt.Sending"_s) + "..."_L1);
+    m_sendWait.onceOpen({this, [this, sendAsValidated] {
+                             if (isSending())
+                                 m_sendDelay.start(sendDelay, sendAsValidated);
+                         }});
+    emit stateChanged();
+}
+
+WorkOrderDraft WorkOrderNewView::draft() const
+{
+    const auto textOf = [this](const char* input) { return part<QQuickItem>(input).property("text").toString(); };
+    const auto priorities = AppData::getInstance().serviceProviderPriorities();
+    const int priority = part<SelectionList>("prioritiesList").selectedIndex();
+    return {.locationID = m_locationID,
+            .subject = textOf("subjectInput"),
+            .message = textOf("messageInput"),
+            .hiddenNote = textOf("internalNoteInput"),
+            .isInternal = m_isInternal,
+            .priorityID = priority >= 0 && priority < priorities.size() ? priorities.at(priority)->id() : u""_s,
+            .dueDate = part<DatePickerButton>("dueDatePicker").selectedDate(),
+            .placeIDs = part<PlacePicker>("placePicker").chosenIDs()};
+}
+
+void WorkOrderNewView::prepAndSendWorkOrder(Post post, const RefList<Attachment>& attachments,
+                                            Post::InternalFiles internalFiles)
+{
+    if (const QString error = post.addAttachments(attachments, internalFiles); !error.isEmpty())
+        return endSending({this, [this, error] { showError(this, error); }});
+    m_dataManager.createNewWorkOrder(post, {this, &WorkOrderNewView::takeOutcome});
+}
+
+void WorkOrderNewView::takeOutcome(WorkOrderDataManager::Outcome outcome)
+{
+    using enum WorkOrderDataManager::Outcome;
+    if (outcome != Sent) {
+        const QString key = outcome == OverQuota ? u"air.error.maxFileQuotaExceeded"_s
+                                                 : u"air.prompt.SendingWOFailedCheckConnection"_s;
+        return endSending({this, [this, key] { showToast(this, Texts::get(key)); }});
+    }
+
+    InboxState::current().needsRefresh = true;
+    endSending();
+    // A view that another has covered meanwhile cannot be popped, and must not offer the same draft again.
+    if (isActive() && !isHomeView() && !backLogsOut())
+        return leave();
+    clearForm();
+    showToast(this, Texts::get(u"air.prompt.MessageSentSuccessfully"_s));
+}
+
+void WorkOrderNewView::endSending(Callback<> onceClosed)
+{
+    m_sendWait.end(std::move(onceClosed));
+    emit stateChanged();
+}
+
+} // namespace vz

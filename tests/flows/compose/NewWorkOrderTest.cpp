@@ -1,0 +1,251 @@
+#include "devserver/data/DemoInbox.h"
+#include "features/workorders/compose/WorkOrderNewView.h"
+#include "support/app/AppFixture.h"
+#include "support/ui/Pickers.h"
+
+namespace vz::test {
+namespace {
+
+using namespace std::chrono_literals;
+using dev::Mishap;
+
+const QString createCall = u"createNewWorkOrder"_s;
+const QString locationCall = u"getServiceLocationWorkOrderData"_s;
+const QString typeQuestionsCall = u"getDynamicInspectionsListByMessageTypes"_s;
+
+class NewWorkOrder : public AppFixture {
+protected:
+    using AppFixture::AppFixture;
+
+    WorkOrderNewView& form() { return static_cast<WorkOrderNewView&>(*app().navigator().activeView()); }
+
+    void openForm(const demo::User& user)
+    {
+        signIn(user);
+        if (!app().isShowing(routes::workOrderNew))
+            open(routes::workOrderNew());
+        ui.waitFor("serviceLocations");
+        ui.waitUntil([] { return appData().maxSingleFileSize() > 0 && !appData().serviceProviderPriorities().isEmpty(); });
+    }
+
+    void waitForForm()
+    {
+        ui.waitUntil([this] { return form().canSend(); });
+    }
+
+    void chooseLocation(const demo::Named& location)
+    {
+        choose(ui, "serviceLocations", location.name);
+        waitForForm();
+    }
+
+    void tapAndWait(const Target& target)
+    {
+        ui.tap(target);
+        waitForForm();
+    }
+
+    void write()
+    {
+        ui.type("subjectInput", u" Door sticks "_s);
+        ui.type("messageInput", u"Since Monday"_s);
+    }
+
+    /// Returns once the answer has been taken.
+    void send()
+    {
+        const QPointer<WorkOrderNewView> view = &form();
+        ui.tap("sendButton");
+        ASSERT_TRUE(view->isSending());
+        view->send();
+        ui.advance(1s);
+        ui.waitUntil([&view] { return !view || !view->isSending(); });
+    }
+
+    void expectRefusal()
+    {
+        ui.tap("sendButton");
+        ASSERT_TRUE(ui.shows(text("air.error.WorkOrderIncomplete")));
+        ui.tap("okButton");
+    }
+
+    Value posted(QStringView key) { return server.requests(createCall).last().arguments.at(0)[key]; }
+    QString postedText(QStringView key) { return posted(key).to<QString>(); }
+    bool saysNoConnection() { return ui.shows(text("flex.prompt.CouldntConnectToServerCheckInternetConnection")); }
+};
+
+TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
+{
+    openForm(demo::dispatch);
+    expectRefusal();
+    chooseLocation(demo::harborPoint);
+    ui.tap("subSecButton");
+    ui.tap(demo::groundFloor.name);
+    ui.tap(demo::lobby.name);
+    ui.tap("checkGlyph");
+    ui.tap(demo::secondFloor.name);
+    EXPECT_FALSE(ui.shows(demo::lobby.name));
+    ui.tap("doneButton");
+    write();
+    ui.type("internalNoteInput", u"Bring a plane"_s);
+    choose(ui, "prioritiesList", demo::high.name);
+    ui.find("dueDatePicker").setProperty("selectedDate", QDateTime({2031, 3, 16}, {13, 30}));
+    ui.tap("Yes");
+    expectRefusal();
+    tapAndWait(demo::repair.name);
+    expectRefusal();
+    choose(ui, "answerList", u"Carpentry"_s);
+    userPicks({photoFile()});
+    ui.tap("attachButton");
+    ui.tap("Select Photo");
+    ui.waitFor("attachmentRow");
+    const auto countBefore = server.world().workOrders.size();
+    send();
+
+    EXPECT_EQ(server.world().workOrders.size(), countBefore + 1);
+    const std::pair<QStringView, QString> entries[]{
+        {u"subject", u"Door sticks"_s},
+        {u"hiddenNote", u"Bring a plane"_s},
+        {u"spPriorityID", demo::high.id},
+        {u"dueDate", u"03/16/2031"_s},
+        {u"dueTime", u"01:30 PM"_s},
+        {u"subLocSec", u"611,611/6111"_s},
+        {u"clientMessageRecipientTypeAllIDsCSV", demo::client.positionID()},
+        {u"clientMessageRecipientTypeSelectIDsCSV", demo::engineer.positionID()},
+        {u"spMessageRecipientTypeSelectIDsCSV", demo::technician.positionID()},
+        {u"messageTypeIDsCSV", demo::repair.id},
+        {u"DI_5501", u"5501:55011"_s},
+        {u"DI_5601", u"5601:56013"_s}};
+    for (const auto& [key, value] : entries)
+        EXPECT_EQ(postedText(key), value);
+    EXPECT_EQ(posted(u"att_internal_0"), Value(false));
+    EXPECT_FALSE(app().isShowing(routes::workOrderNew));
+}
+
+TEST_F(NewWorkOrder, KeepsTheNewestAnswersAndTheProviderChoicesOnceAcrossTheInternalFlag)
+{
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    write();
+    tapAndWait(demo::repair.name);
+    choose(ui, "answerList", u"Plumbing"_s);
+    ui.tap("spContactButton");
+    ui.tap("Nair, Priya");
+    ui.tap("doneButton");
+    tapAndWait("internalWO");
+    EXPECT_TRUE(ui.shows("Priya Nair") && ui.shows("Plumbing"));
+    EXPECT_FALSE(ui.shows("clientContactsGroup") || ui.shows("internalNoteInput"));
+
+    choose(ui, "answerList", u"Electrical"_s);
+    tapAndWait(demo::cleaning.name);
+    send();
+    EXPECT_EQ(postedText(u"DI_5601"), u"5601:56012"_s);
+    EXPECT_EQ(postedText(u"spMessageRecipientTypeNoneIDsCSV"), u""_s);
+    EXPECT_EQ(posted(u"internal"), Value(true));
+    EXPECT_TRUE(posted(u"spPriorityID").isNull());
+}
+
+TEST_F(NewWorkOrder, IsKeptAndSentOnlyOnceWhenTheSendFails)
+{
+    openForm(demo::client);
+    chooseLocation(demo::birchStreet);
+    write();
+    const std::pair<Mishap, const char*> failures[]{
+        {{.kind = Mishap::Drop, .afterActing = true}, "air.prompt.SendingWOFailedCheckConnection"},
+        {{.kind = Mishap::Substitute, .result = u"exceededFileQuota"_s}, "air.error.maxFileQuotaExceeded"},
+        {{.kind = Mishap::Substitute, .result = u"error"_s}, "air.prompt.SendingWOFailedCheckConnection"}};
+    for (const auto& [mishap, toast] : failures) {
+        server.forgetRequests();
+        server.arrange(createCall, mishap);
+        send();
+        ui.waitFor(text(toast));
+        ui.advance(5s);
+        EXPECT_EQ(server.requests(createCall).size(), 1);
+        EXPECT_EQ(ui.textOf("messageInput"), u"Since Monday"_s);
+    }
+    send();
+    EXPECT_FALSE(postedText(u"spMessageRecipientTypeAllIDsCSV").isEmpty());
+    EXPECT_FALSE(app().isShowing(routes::workOrderNew));
+}
+
+TEST_F(NewWorkOrder, IgnoresASupersededLocationAndCannotBeSentWithoutItsQuestions)
+{
+    openForm(demo::dispatch);
+    server.arrange(locationCall, {.kind = Mishap::Hold});
+    choose(ui, "serviceLocations", demo::birchStreet.name);
+    ASSERT_TRUE(server.waitForHeld());
+    EXPECT_FALSE(form().canSend());
+    chooseLocation(demo::harborPoint);
+    server.release();
+    write();
+
+    server.arrange(typeQuestionsCall, {.kind = Mishap::Fault});
+    ui.tap(demo::repair.name);
+    ui.waitUntil([this] { return saysNoConnection(); });
+    EXPECT_FALSE(form().canSend());
+    tapAndWait("retryButton");
+    EXPECT_TRUE(ui.shows("answerList"));
+    EXPECT_EQ(ui.textOf("messageInput"), u"Since Monday"_s);
+}
+
+TEST_F(NewWorkOrder, ClosesWhenItCannotBeLoadedAtAll)
+{
+    signIn(demo::dispatch);
+    server.arrange(u"getMaxSingleFileSize"_s, {.kind = Mishap::Fault});
+    open(routes::workOrderNew());
+    ui.waitUntil([this] { return saysNoConnection(); });
+    EXPECT_TRUE(app().isShowing(routes::inbox));
+}
+
+TEST_F(NewWorkOrder, AsAHomeViewRecoversFromAFailedLoadAndStartsAfreshAfterASend)
+{
+    server.arrange(u"getServiceLocationsDropDownByClientDivisionID"_s, {.kind = Mishap::Fault});
+    signIn(demo::requester);
+    ui.waitFor("retryButton");
+    ui.tap("retryButton");
+    ui.waitFor("serviceLocations");
+    chooseLocation(demo::harborPoint);
+    EXPECT_FALSE(ui.shows("internalWO") || ui.shows("internalNoteInput") || ui.shows("hrContactsGroup"));
+    write();
+    ui.tap("Yes");
+    tapAndWait(demo::cleaning.name);
+    send();
+    EXPECT_EQ(postedText(u"DI_5501"), u"5501:55011"_s);
+    EXPECT_TRUE(ui.shows(text("air.prompt.MessageSentSuccessfully")));
+    EXPECT_FALSE(ui.shows("generalGroup"));
+
+    ui.advance(5s);
+    chooseLocation(demo::harborPoint);
+    EXPECT_EQ(ui.textOf("subjectInput"), u""_s);
+    write();
+    tapAndWait(demo::cleaning.name);
+    expectRefusal();
+    ui.back();
+    EXPECT_TRUE(ui.shows(text("air.prompt.AreYouSureYouWantToLogOut")));
+}
+
+class TabletNewWorkOrder : public NewWorkOrder {
+protected:
+    TabletNewWorkOrder() : NewWorkOrder(FormFactor::Tablet) {}
+};
+
+TEST_F(TabletNewWorkOrder, TakesLocationAndPlaceFromOneScanAndAsksBeforeDiscarding)
+{
+    signInWithLocations(demo::manager);
+    open(routes::workOrderNew());
+    ui.waitFor("serviceLocations");
+    cameraSeesDemoCode(u"lobby-qr"_s);
+    for (int scan = 0; scan < 2; ++scan)
+        tapAndWait("scanButton");
+    EXPECT_EQ(ui.texts(&ui.find("selectedSublocationSectionGroup")),
+              QStringList({demo::groundFloor.name, demo::lobby.name}));
+
+    ui.tap("subSecButton");
+    ui.back();
+    EXPECT_FALSE(ui.shows("sublocationSectionList"));
+    ui.tap(text("air.prompt.Discard"));
+    EXPECT_FALSE(app().isShowing(routes::workOrderNew));
+}
+
+} // namespace
+} // namespace vz::test

@@ -1,0 +1,35 @@
+#include "devserver/data/DemoInbox.h"
+#include "screenshots/Scene.h"
+#include "support/ui/Pickers.h"
+
+namespace vz::test {
+namespace {
+
+const AppScene form(u"WorkOrderNewView"_s, [](RunningApp& running, Studio& studio) {
+    UiDriver& ui = running.ui;
+    const auto waitForForm = [&ui] { ui.waitUntil([&ui] { return ui.find("sendButton").isEnabled(); }); };
+    running.signIn(demo::dispatch);
+    running.open(routes::workOrderNew());
+    ui.waitFor("serviceLocations");
+    studio.shoot(ui, u"empty"_s);
+
+    choose(ui, "serviceLocations", demo::harborPoint.name);
+    waitForForm();
+    ui.tap("subSecButton");
+    ui.tap(demo::groundFloor.name);
+    ui.tap(demo::lobby.name);
+    studio.shoot(ui, u"places"_s);
+    ui.tap("doneButton");
+    studio.shoot(ui);
+
+    ui.tap(demo::repair.name);
+    waitForForm();
+    studio.shoot(ui, u"types"_s);
+    running.goOffline();
+    ui.tap("internalWO");
+    ui.waitFor("retryButton");
+    studio.shoot(ui, u"offline"_s);
+});
+
+} // namespace
+} // namespace vz::test
