@@ -7,7 +7,6 @@
 #include "session/AppData.h"
 #include "session/PushClient.h"
 #include "shell/Routes.h"
-#include "shell/pending/PendingScreens.h"
 #include "store/ServiceLocationDAO.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/navigation/TypedText.h"
@@ -52,7 +51,6 @@ DERurederar::DERurederar(const Device& device) : m_stage(windowSizeOf({device.fa
     m_stage.installEventFilter(this);
     connect(&m_stage, &Stage::exitRequested, &m_stage, &Stage::close, Qt::QueuedConnection);
     lockPhoneToPortrait();
-    standInForPendingScreens(m_stage.catalog());
 }
 
 DERurederar* DERurederar::create(QQmlEngine*, QJSEngine*)

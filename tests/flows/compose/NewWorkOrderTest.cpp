@@ -25,7 +25,8 @@ protected:
         if (!app().isShowing(routes::workOrderNew))
             open(routes::workOrderNew());
         ui.waitFor("serviceLocations");
-        ui.waitUntil([] { return appData().maxSingleFileSize() > 0 && !appData().serviceProviderPriorities().isEmpty(); });
+        ui.waitUntil(
+            [] { return appData().maxSingleFileSize() > 0 && !appData().serviceProviderPriorities().isEmpty(); });
     }
 
     void waitForForm()

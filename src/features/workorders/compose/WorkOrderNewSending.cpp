@@ -75,8 +75,8 @@ void WorkOrderNewView::takeOutcome(WorkOrderDataManager::Outcome outcome)
 {
     using enum WorkOrderDataManager::Outcome;
     if (outcome != Sent) {
-        const QString key = outcome == OverQuota ? u"air.error.maxFileQuotaExceeded"_s
-                                                 : u"air.prompt.SendingWOFailedCheckConnection"_s;
+        const QString key =
+            outcome == OverQuota ? u"air.error.maxFileQuotaExceeded"_s : u"air.prompt.SendingWOFailedCheckConnection"_s;
         return endSending({this, [this, key] { showToast(this, Texts::get(key)); }});
     }
 
