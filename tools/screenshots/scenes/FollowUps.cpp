@@ -1,5 +1,6 @@
 #include "devserver/data/DemoInbox.h"
 #include "screenshots/Scene.h"
+#include "ui/theme/Texts.h"
 
 namespace vz::test {
 namespace {
@@ -20,7 +21,7 @@ const AppScene reply(u"WorkOrderReplyView"_s, [](RunningApp& running, Studio& st
     studio.shoot(ui);
     running.userPicks({running.photoFile()});
     ui.tap("attachButton");
-    ui.tap("Select Photo");
+    ui.tap(Texts::get(u"air.prompt.SelectPhoto"_s));
     ui.waitFor("attachmentRow");
     ui.tap("attachmentRow");
     studio.shoot(ui, u"attachment"_s);
