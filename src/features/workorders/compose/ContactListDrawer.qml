@@ -12,6 +12,7 @@ SidePanel {
 
     signal toggled(int row)
 
+    title: Texts.get("air.prompt.Recipients")
     openFromRight: true
     actions: Button {
         objectName: "doneButton"

@@ -48,7 +48,6 @@ RecipientPickerBase {
 
     ContactListDrawer {
         id: drawer
-        title: picker.title
         contacts: picker.contacts
         onToggled: row => picker.toggle(row)
         onClosed: picker.refreshLater()
