@@ -161,6 +161,7 @@ WorkOrderNewView {
         RecipientPicker {
             objectName: "clientContactsGroup"
             buttonName: "clientContactsButton"
+            calloutBackKey: PopUp.PassOn
             visible: view.showsClientContacts
             isClient: view.isClient
             title: Texts.get("air.prompt.ClientRecipients") + (view.isClient ? "" : " *")
@@ -170,6 +171,7 @@ WorkOrderNewView {
         RecipientPicker {
             objectName: "hrContactsGroup"
             buttonName: "spContactButton"
+            calloutBackKey: PopUp.PassOn
             visible: view.isComposing && !view.isClient
             title: Texts.get("air.prompt.ProviderRecipients")
         }
