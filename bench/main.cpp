@@ -1,6 +1,7 @@
 #include "bench/Figure.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -8,6 +9,8 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     qputenv("LC_ALL", "C.UTF-8");
     const QGuiApplication application(argc, argv);
     const QStringList wanted = application.arguments().mid(1);

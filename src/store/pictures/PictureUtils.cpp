@@ -72,7 +72,7 @@ bool isPictureInImagesDirectory(const QString& path)
 void deletePictureFromDisk(const QString& path)
 {
     if (isPictureInImagesDirectory(path))
-        QFile::remove(resolvePicturePath(path));
+        Database::current().sqlRunner().runInBackground([file = resolvePicturePath(path)] { QFile::remove(file); });
 }
 
 void deleteUnusedPictures(const QSet<QString>& usedNames)

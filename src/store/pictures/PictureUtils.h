@@ -21,6 +21,7 @@ QString savePictureToDisk(const QByteArray& bytes, QLatin1StringView prefix);
 QString resolvePicturePath(const QString& path);
 
 bool isPictureInImagesDirectory(const QString& path);
+/// In the background, in order with the queued writes.
 void deletePictureFromDisk(const QString& path);
 
 /// Deletes, in the background, every file that is now in the folder and neither among `usedNames` nor pinned.

@@ -59,8 +59,8 @@ TEST_P(GeneralTab, GivesAPriorityToTheWorkOrderThatItWasChosenFor)
     followLinkTo(demo::ceilingLeak);
     server.release();
     waitForAnswer();
+    ui.waitUntil([this] { return stored(demo::coffeeSpill)->spPriority()->id() == demo::low.id; });
     EXPECT_EQ(chosenIn("SPPriority"), demo::high.name);
-    EXPECT_EQ(stored(demo::coffeeSpill)->spPriority()->id(), demo::low.id);
 }
 
 TEST_P(GeneralTab, ChangesTheDueDateByTheLocationsClock)

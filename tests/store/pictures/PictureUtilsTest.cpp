@@ -19,6 +19,7 @@ TEST_F(PictureUtilsTest, PicturesOfTheSameMomentGetFilesOfTheirOwn)
     EXPECT_EQ(readFile(resolvePicturePath(first)), "one");
 
     deletePictureFromDisk(first);
+    waitForWrites();
     EXPECT_FALSE(isPictureInImagesDirectory(first));
     EXPECT_EQ(readFile(resolvePicturePath(second)), "two");
 }
@@ -42,6 +43,7 @@ TEST_F(PictureUtilsTest, NoPathReachesOutsideTheFolder)
           u"app-storage:/images/"_s + secret, u"x/app-storage:/images/a.jpg"_s, u"app-storage:/images/a.jpg\n"_s}) {
         EXPECT_TRUE(resolvePicturePath(path).isNull()) << qPrintable(path);
         deletePictureFromDisk(path);
+        waitForWrites();
     }
     EXPECT_TRUE(QFile::exists(secret));
 }

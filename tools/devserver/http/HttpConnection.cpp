@@ -5,11 +5,21 @@
 
 #include <QTcpSocket>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <utility>
 
 namespace vz::dev {
 
 namespace {
+
+/// Qt's client holds the rest of a request back until its start is acknowledged, which on a reused connection Linux
+/// puts off for 40 ms. The option lasts only until the next answer.
+void acknowledgeAtOnce(const QTcpSocket& socket)
+{
+    const int on = 1;
+    setsockopt(int(socket.socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+}
 
 constexpr qsizetype maxHeadSize = 64 * 1024;
 constexpr qsizetype maxBodySize = 160 * 1024 * 1024;
@@ -93,6 +103,7 @@ void HttpConnection::read()
 {
     if (m_isAnswering || m_socket->state() != QAbstractSocket::ConnectedState)
         return;
+    acknowledgeAtOnce(*m_socket);
     m_received += m_socket->readAll();
     if (!m_request)
         readHead();
