@@ -1,7 +1,7 @@
 #include "store/pictures/PictureUtils.h"
 
 #include "platform/storage/DurableFile.h"
-#include "support/Fixture.h"
+#include "support/store/StoreFixture.h"
 
 #include <QFile>
 
@@ -9,7 +9,7 @@ namespace vz::test {
 namespace {
 
 using namespace PictureUtils;
-using PictureUtilsTest = Fixture;
+using PictureUtilsTest = StoreFixture;
 
 TEST_F(PictureUtilsTest, PicturesOfTheSameMomentGetFilesOfTheirOwn)
 {
