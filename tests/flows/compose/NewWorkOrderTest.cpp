@@ -2,6 +2,7 @@
 #include "features/workorders/compose/WorkOrderNewView.h"
 #include "support/app/AppFixture.h"
 #include "support/ui/Pickers.h"
+#include "ui/kit/dialogs/LoadingDialog.h"
 
 namespace vz::test {
 namespace {
@@ -187,6 +188,65 @@ TEST_F(NewWorkOrder, IgnoresASupersededLocationAndCannotBeSentWithoutItsQuestion
     tapAndWait("retryButton");
     EXPECT_TRUE(ui.shows("answerList"));
     EXPECT_EQ(ui.textOf("messageInput"), u"Since Monday"_s);
+}
+
+TEST_F(NewWorkOrder, GoesAlsoToTheDivisionsAboveAChosenClientPerson)
+{
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    write();
+    ui.tap("Yes");
+    tapAndWait(demo::cleaning.name);
+    ui.tap("clientContactsButton");
+    for (const demo::User& person : {demo::frontDesk, demo::engineer, demo::client})
+        ui.tap(person.lastName + ", "_L1 + person.firstName);
+    ui.tap("doneButton");
+    send();
+
+    EXPECT_EQ(postedText(u"clientMessageRecipientTypeAllIDsCSV"), demo::client.positionID());
+    EXPECT_EQ(postedText(u"clientMessageRecipientTypeSelectIDsCSV"), demo::engineer.positionID());
+    EXPECT_EQ(postedText(u"clientMessageRecipientTypeNoneIDsCSV"), demo::frontDesk.positionID());
+}
+
+TEST_F(NewWorkOrder, CopesWithMissingListsAndAPersonWithoutAPosition)
+{
+    const auto persons = Object::create();
+    persons->set(u"all"_s, RefList<MessagePerson>{make<MessagePerson>()});
+    persons->set(u"select"_s, u"nobody"_s);
+    const auto sparse = Object::create();
+    sparse->set(u"potentialClientRecipients"_s, persons);
+    sparse->set(u"potentialSPRecipients"_s, persons);
+    sparse->set(u"currentRecipientPositionIDs"_s, QStringList{u"1"_s});
+
+    openForm(demo::client);
+    server.arrange(locationCall, {.kind = Mishap::Substitute});
+    chooseLocation(demo::birchStreet);
+    server.arrange(locationCall, {.kind = Mishap::Substitute, .result = sparse});
+    chooseLocation(demo::harborPoint);
+    EXPECT_TRUE(ui.shows("clientContactsGroup"));
+    server.arrange(createCall, {.kind = Mishap::Substitute, .result = u"success"_s});
+    write();
+    send();
+
+    EXPECT_EQ(posted(u"spMessageRecipientTypeAllIDsCSV"), Value(u""_s));
+    EXPECT_TRUE(posted(u"messageTypeIDsCSV").isNull());
+}
+
+TEST_F(NewWorkOrder, EndsItsWaitWhenItIsDiscardedDuringALoad)
+{
+    openForm(demo::dispatch);
+    server.arrange(locationCall, {.kind = Mishap::Hold});
+    choose(ui, "serviceLocations", demo::harborPoint.name);
+    ASSERT_TRUE(server.waitForHeld());
+    ui.advance(1s);
+    ui.back();
+    ui.tap(text("air.prompt.Discard"));
+    ui.waitUntil([] { return !LoadingDialog::of(&app().navigator()).isOpen(); });
+    server.release();
+    ui.advance(1s);
+
+    EXPECT_TRUE(app().isShowing(routes::inbox));
+    EXPECT_TRUE(server.requests(typeQuestionsCall).isEmpty());
 }
 
 TEST_F(NewWorkOrder, ClosesWhenItCannotBeLoadedAtAll)

@@ -85,5 +85,24 @@ TEST_P(CustomTab, AsksBeforeThePageGoesBackWithUnsavedAnswers)
     EXPECT_FALSE(app().isShowing(routes::messageDetails));
 }
 
+TEST_P(CustomTab, AsksAlsoAtTheBackKeyAndFromAnotherTab)
+{
+    openTab();
+    ui.type("Felix Brandt", u"Nadia"_s);
+    ui.tap("messageTab");
+    ui.back();
+    ASSERT_TRUE(says(u"air.prompt.DiscardAnswersWarning"_s));
+    ui.tap("cancelButton");
+    EXPECT_TRUE(ui.shows("saveChangesBox") && ui.shows("Nadia"));
+
+    ui.back();
+    ui.tap("okButton");
+    if (isTablet()) {
+        ui.tap("cancelButton"); // This user's way back from the split view is to log out.
+        EXPECT_TRUE(ui.shows("Felix Brandt"));
+    }
+    EXPECT_FALSE(ui.shows("saveChangesBox") || ui.shows("Nadia"));
+}
+
 } // namespace
 } // namespace vz::test

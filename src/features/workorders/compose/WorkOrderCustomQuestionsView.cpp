@@ -25,6 +25,11 @@ List<QString> uploadFormsOf(const RefList<DynamicInspectionTemplate>& templates)
     return answers;
 }
 
+routes::WorkOrderQuestions copyOf(const routes::WorkOrderQuestions& questions)
+{
+    return {questions.messageID, deepCopy(Value(questions.templates)).to<RefList<DynamicInspectionTemplate>>()};
+}
+
 } // namespace
 
 void WorkOrderCustomQuestionsView::save()
@@ -37,7 +42,7 @@ void WorkOrderCustomQuestionsView::save()
         return showError(this, Texts::get(u"air.error.AnswersIncomplete"_s));
 
     // The editors stay in use during the call, and the store must get what the server got.
-    sent.templates = deepCopy(Value(sent.templates)).to<RefList<DynamicInspectionTemplate>>();
+    sent = copyOf(sent);
     m_editedWhileSaving = false;
     m_wait = BusyWait(this);
     const CurrentUser& user = signedInUser();
@@ -53,7 +58,8 @@ void WorkOrderCustomQuestionsView::goBack()
     if (!m_dirty)
         return View::goBack();
     const auto discard = [this] {
-        setDirty(false);
+        // The view may stay: on a tablet, going back can end in a question about logging out.
+        setViewData(routes::workOrderCustomQuestions, copyOf(m_saved));
         goBack();
     };
     confirm(this,
@@ -82,7 +88,9 @@ void WorkOrderCustomQuestionsView::viewDataChanged()
 
 void WorkOrderCustomQuestionsView::loadCustomQuestions()
 {
-    displayCustomQuestions(viewData(routes::workOrderCustomQuestions).templates);
+    const routes::WorkOrderQuestions questions = viewData(routes::workOrderCustomQuestions);
+    m_saved = copyOf(questions);
+    displayCustomQuestions(questions.templates);
 }
 
 void WorkOrderCustomQuestionsView::takeAnswer(const routes::WorkOrderQuestions& sent, const Value& answer)
@@ -90,6 +98,7 @@ void WorkOrderCustomQuestionsView::takeAnswer(const routes::WorkOrderQuestions& 
     if (answer.to<QString>() == "filed"_L1)
         return fail(u"air.error.WorkOrderAlreadyFiled"_s);
     m_wait.end();
+    m_saved = sent;
     setDirty(m_editedWhileSaving);
     MessageDAO().saveDynamicTemplates(sent.messageID, sent.templates);
     showToast(this, Texts::get(u"air.prompt.AnswersHaveBeenSaved"_s));

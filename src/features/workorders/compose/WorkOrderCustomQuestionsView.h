@@ -35,6 +35,8 @@ private:
 
     RemoteObject m_messageRO{destinations::message};
     BusyWait m_wait;
+    /// The answers as the server has them, which a discard goes back to.
+    routes::WorkOrderQuestions m_saved;
     bool m_dirty = false;
     bool m_editedWhileSaving = false;
 };

@@ -8,7 +8,20 @@
 #include "shell/scanning/BarcodeScannerUtil.h"
 #include "ui/navigation/SplitViewNavigator.h"
 
+#include <algorithm>
+
 namespace vz {
+namespace {
+
+bool holdsUnsavedAnswers(const View& page)
+{
+    return std::ranges::any_of(page.findChildren<ViewNavigator*>(), [](const ViewNavigator* tab) {
+        const View* view = tab->findView<View>();
+        return view && view->property("dirty").toBool();
+    });
+}
+
+} // namespace
 
 void WorkOrderView::loadMessage(const QString& messageID)
 {
@@ -19,6 +32,13 @@ void WorkOrderView::loadMessage(const QString& messageID)
 
 void WorkOrderView::goBack()
 {
+    ViewNavigator& detailPane = svn().rightNavigator();
+    if (View* shown = detailPane.findView<View>(); shown && holdsUnsavedAnswers(*shown)) {
+        // The page asks, and comes back here if the answers are to be discarded.
+        svn().hideViewNavigatorPopUp();
+        detailPane.popToFirstView();
+        return shown->goBack();
+    }
     if (!inbox().canGoBack())
         app().logOut();
     else if (navigator()->depth() > 1)
