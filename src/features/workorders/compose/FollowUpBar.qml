@@ -11,7 +11,7 @@ ActionBar {
     navigation: BackButton { onClicked: bar.form.goBack() }
     actions: ActionButton {
         objectName: "sendButton"
-        glyph: IconText.send
+        glyph: ScreenFacts.isTablet ? "" : IconText.send
         text: Texts.get("air.prompt.Send")
         onClicked: bar.form.send()
     }
