@@ -59,7 +59,7 @@ TEST_P(GeneralTab, GivesAPriorityToTheWorkOrderThatItWasChosenFor)
     followLinkTo(demo::ceilingLeak);
     server.release();
     waitForAnswer();
-    ui.waitUntil([this] { return stored(demo::coffeeSpill)->spPriority()->id() == demo::low.id; });
+    ui.waitUntil([] { return stored(demo::coffeeSpill)->spPriority()->id() == demo::low.id; });
     EXPECT_EQ(chosenIn("SPPriority"), demo::high.name);
 }
 
