@@ -14,7 +14,6 @@ if(VZ_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-include(${PROJECT_SOURCE_DIR}/../Local.cmake OPTIONAL)
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
