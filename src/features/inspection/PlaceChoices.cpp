@@ -1,6 +1,5 @@
 #include "features/inspection/PlaceChoices.h"
 
-#include "session/AppData.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/theme/Texts.h"
 
@@ -29,14 +28,16 @@ List<Value> sectionsAt(const Inspection& inspection, int sublocationIndex)
     return sublocation ? inspection.sections().value(sublocation->id()) : nullptr;
 }
 
-Ref<SublocationSectionHash> scannedPlace(QQuickItem* view, const BarcodeScannedEvent& event)
+Ref<SublocationSectionHash> scannedPlace(QQuickItem* view, const Inspection& inspection,
+                                         const BarcodeScannedEvent& event)
 {
     if (!event.result)
         return nullptr;
     const auto place = event.result->hash;
-    // Not the current location, which a download may withdraw during the inspection.
-    const auto location = AppData::getInstance().currentInspection()->serviceLocation();
-    if (place && place->serviceLocationID() == location->id())
+    // Not the current location, which a download may withdraw during the inspection, nor the current inspection,
+    // which may have ended while the scanner was open.
+    const auto location = inspection.serviceLocation();
+    if (place && location && place->serviceLocationID() == location->id())
         return place;
     showError(view, Texts::get(place ? u"air.error.CodeOfAnotherLocation"_s : u"air.error.CodeNamesNoPlace"_s));
     return nullptr;

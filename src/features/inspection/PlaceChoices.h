@@ -22,7 +22,9 @@ int indexOfPlace(const List<Value>& places, const QString& id);
 /// The sections of the sublocation at that position.
 List<Value> sectionsAt(const Inspection& inspection, int sublocationIndex);
 
-/// The place that a code names at the inspected location. Of an unknown or foreign code it tells the user instead.
-Ref<SublocationSectionHash> scannedPlace(QQuickItem* view, const BarcodeScannedEvent& event);
+/// The place that a code names at the location of `inspection`. Of an unknown or foreign code it tells the user
+/// instead.
+Ref<SublocationSectionHash> scannedPlace(QQuickItem* view, const Inspection& inspection,
+                                         const BarcodeScannedEvent& event);
 
 } // namespace vz

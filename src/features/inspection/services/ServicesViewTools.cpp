@@ -65,7 +65,7 @@ void ServicesView::scan()
 
 void ServicesView::barcodeScanned(const BarcodeScannedEvent& event)
 {
-    const auto place = scannedPlace(this, event);
+    const auto place = scannedPlace(this, *inspection(), event);
     if (!place)
         return;
     const QString& type = event.result->type;

@@ -66,7 +66,7 @@ void StartInspectionFilterView::goBack()
 
 void StartInspectionFilterView::barcodeScanned(const BarcodeScannedEvent& event)
 {
-    const auto code = scannedPlace(this, event);
+    const auto code = scannedPlace(this, *m_inspection, event);
     const int index = code ? indexOfPlace(m_inspection->sublocations(), code->sublocationID()) : 0;
     if (index == 0)
         return;
