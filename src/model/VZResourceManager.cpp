@@ -64,12 +64,14 @@ QHash<QString, QString> readBundle(const QString& language)
 // One pass, so that a parameter that looks like a placeholder stays as it is.
 QString fillPlaceholders(const QString& text, const QStringList& parameters)
 {
-    static const QRegularExpression placeholder(uR"(\{(\d)\})"_s);
+    static const QRegularExpression placeholder(uR"(\{(\d+)\})"_s);
     QString filled = u""_s;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
         filled += QStringView(text).sliced(copied, match.capturedStart() - copied);
-        filled += parameters.value(match.capturedView(1).toInt(), match.captured());
+        bool isNumber = false;
+        const int position = match.capturedView(1).toInt(&isNumber);
+        filled += isNumber ? parameters.value(position, match.captured()) : match.captured();
         copied = match.capturedEnd();
     }
     return filled += QStringView(text).sliced(copied);

@@ -91,6 +91,21 @@ TEST_F(AnInspection, NeedsEachRequiredRatingFromItsOwnServiceAtItsOwnPlace)
     EXPECT_THAT(inspection->ssaTemplateIDs().toQList(), ElementsAre(u"5"_s, u"9"_s));
 }
 
+TEST_F(AnInspection, CountsAbsentListsAndIdsAsEmpty)
+{
+    const auto unnamed = make<JobTemplateService>();
+    rate(*unnamed, u"7"_s);
+    inspection->setServiceList({unnamed});
+    EXPECT_FALSE(isUnratedWhenRequiring(u""_s, u""_s, u""_s));
+    EXPECT_FALSE(inspection->hasUnratedServices());
+
+    inspection->setServiceList(nullptr);
+    inspection->addDetails();
+    EXPECT_FALSE(inspection->hasUnratedSSA());
+    EXPECT_FALSE(inspection->hasUnratedServices());
+    EXPECT_TRUE(inspection->serviceList().isNull());
+}
+
 TEST_F(AnInspection, CommitsPendingEntriesAtTheCurrentPlaceAlsoBehindTheFilter)
 {
     inspection->setCurrentSublocation(make<SubLocation>(u"10"_s));
@@ -154,6 +169,39 @@ TEST_F(AnInspection, IsCopiedWithItsSharedRecordsButWithoutFilterOrDrawings)
     EXPECT_FALSE(item->currentDetail()->rating()->isLightColor());
     EXPECT_EQ(copy->sections()[u"10"_s].last()[u"id"], Value(u"20"_s));
     EXPECT_FALSE(copy->clientSignatureSprite);
+}
+
+TEST(AnEntry, FollowsItsRatingAndPlacesWithTheirIdsAndIsCopiedWithoutTies)
+{
+    const auto entry = make<InspectionDetail>();
+    entry->setRating(nullptr);
+    EXPECT_TRUE(entry->ratingID().isNull());
+    entry->setRating(rating(CustomRating::UNRATED_RATING_ID));
+    EXPECT_FALSE(entry->isRated());
+    entry->setRating(rating(CustomRating::NA_RATING_ID));
+    EXPECT_TRUE(entry->isRated());
+    entry->setRating(nullptr);
+    EXPECT_TRUE(isSameValue(entry->ratingID(), u""_s));
+
+    const auto good = rating(u"7"_s);
+    entry->setRating(good);
+    entry->setSubLocation(make<SubLocation>(u"10"_s));
+    entry->setSection(make<SubLocationSection>(u"20"_s));
+    entry->setId(12);
+    entry->setNotes(u"Dusty"_s);
+    const auto copy = make<InspectionDetail>(entry);
+    EXPECT_EQ(copy->id(), 0);
+    EXPECT_EQ(copy->rating(), good);
+    EXPECT_EQ(copy->ratingID(), u"7"_s);
+    EXPECT_EQ(copy->subLocation(), entry->subLocation());
+    EXPECT_EQ(copy->sectionID(), u"20"_s);
+
+    copy->setNotes(u"Clean"_s);
+    copy->setSubLocation(nullptr);
+    copy->setSection(nullptr);
+    EXPECT_EQ(entry->notes(), u"Dusty"_s);
+    EXPECT_EQ(entry->sublocationID(), u"10"_s);
+    EXPECT_TRUE(copy->sublocationID().isNull() && copy->sectionID().isNull());
 }
 
 TEST(ARating, IsLightAboveABrightnessOf160AndStaysSoWithoutAColour)

@@ -91,5 +91,48 @@ TEST(Roles, TheRightToEditWorkOrdersDependsOnTheKindOfUser)
     }
 }
 
+TEST(Roles, EachRightIsHeldThroughItsOwnRoleIDsAndOnlyWhenTheyAreTrue)
+{
+    using Right = bool (CurrentUser::*)() const;
+    const struct {
+        Right right;
+        QStringList ids;
+    } rights[] = {
+        {&CurrentUser::hasInspectionEditRole, {u"55"_s}},
+        {&CurrentUser::hasAdvancedInspectionsRole, {u"121"_s}},
+        {&CurrentUser::hasAverageInspectionScoresRole, {u"305"_s}},
+        {&CurrentUser::hasTimeTrackingRole, {u"324"_s}},
+        {&CurrentUser::hasMessageModuleViewRole, {u"29"_s}},
+        {&CurrentUser::hasWorkOrderViewRole, {u"3"_s, u"113"_s}},
+        {&CurrentUser::hasClientSendMessageToSPRole, {u"23"_s}},
+        {&CurrentUser::hasWorkOrderEditRole, {u"4"_s}},
+        {&CurrentUser::hasFileCloseRole, {u"91"_s}},
+        {&CurrentUser::hasCanEditCustomWOStatusRole, {u"115"_s}},
+        {&CurrentUser::hasWOGeneralRole, {u"80"_s, u"81"_s, u"82"_s}},
+        {&CurrentUser::hasWOGeneralEditRole, {u"81"_s}},
+        {&CurrentUser::hasWODueDateEditRole, {u"122"_s, u"130"_s}},
+        {&CurrentUser::hasWODueDateViewRole, {u"133"_s, u"122"_s, u"129"_s, u"130"_s}},
+        {&CurrentUser::hasWOCustomViewRole, {u"65"_s, u"66"_s, u"72"_s}},
+        {&CurrentUser::hasWOCustomEditRole, {u"66"_s}},
+    };
+    QStringList roleIDs{u"49"_s}; // which grants none of them
+    for (const auto& each : rights)
+        roleIDs += each.ids;
+    roleIDs.removeDuplicates();
+
+    for (const QString& roleID : roleIDs) {
+        CurrentUser holder;
+        holder.setRoles({{roleID, true}});
+        CurrentUser refused;
+        refused.setRoles({{roleID, false}});
+        for (const auto& each : rights) {
+            SCOPED_TRACE(u"role %1, right %2"_s.arg(roleID).arg(&each - rights).toStdString());
+            EXPECT_EQ((holder.*each.right)(), each.ids.contains(roleID));
+            EXPECT_FALSE((refused.*each.right)());
+            EXPECT_FALSE((CurrentUser().*each.right)());
+        }
+    }
+}
+
 } // namespace
 } // namespace vz::test

@@ -2,6 +2,7 @@
 #include "model/workorders/DueDate.h"
 #include "model/workorders/InboxSettings.h"
 #include "model/workorders/Message.h"
+#include "model/workorders/PushNotificationConfiguration.h"
 #include "support/Fixture.h"
 
 #include <QFile>
@@ -101,6 +102,22 @@ TEST_F(WorkOrders, ADropboxFileWithoutAThumbnailShowsItsLargeIcon)
     EXPECT_TRUE(attachment.exists());
     EXPECT_EQ(attachment.size(), 12);
     EXPECT_EQ(attachment.thumbnailURL(), u"/icons128/icons64.png"_s);
+}
+
+TEST_F(WorkOrders, ANewPushConfigurationAsksForEveryEventInTheOrderThatTheServerKnows)
+{
+    const PushNotificationConfiguration configuration;
+    EXPECT_THAT(configuration.eventIDs().toQList(),
+                testing::ElementsAre(u"2"_s, u"5"_s, u"3"_s, u"6"_s, u"9"_s, u"7"_s, u"12"_s, u"41"_s));
+    EXPECT_TRUE(configuration.forAllMessageTypes());
+    EXPECT_TRUE(configuration.messageTypeIDs().isNull());
+    for (const QString& delay : {configuration.externalDelayHours(), configuration.externalDelayMinutes(),
+                                 configuration.internalDelayHours(), configuration.internalDelayMinutes()})
+        EXPECT_EQ(delay, u"0"_s);
+
+    const PushNotificationConfiguration another;
+    another.eventIDs().removeAt(0);
+    EXPECT_EQ(configuration.eventIDs().size(), 8);
 }
 
 } // namespace
