@@ -179,6 +179,24 @@ TEST_F(SchemaTest, EveryOlderShapeMigratesToThatOfAFreshStoreWithItsRows)
     }
 }
 
+TEST_F(SchemaTest, AColumnIsAddedWhereverItAloneIsMissing)
+{
+    makeStore(0);
+    const auto fresh = columns();
+
+    for (const char* script :
+         {"ALTER TABLE pastinspection DROP scoreFormat", "ALTER TABLE averageInspectionScoresReportScore DROP format",
+          "ALTER TABLE servicelocation DROP inspectionscoredisplaydecimalplaces",
+          "ALTER TABLE message DROP serviceLocationTimezoneOffset"}) {
+        SCOPED_TRACE(script);
+        makeStore(0);
+        run(script);
+
+        ASSERT_TRUE(start());
+        EXPECT_EQ(columns(), fresh);
+    }
+}
+
 TEST_F(SchemaTest, RebuiltTablesKeepTheirRows)
 {
     makeStore(firstWithWorkOrders);
