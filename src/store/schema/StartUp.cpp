@@ -9,7 +9,7 @@ namespace vz {
 
 bool BaseDAO::createAndUpdateDatabase() const
 {
-    WriteTransaction transaction;
+    WriteTransaction transaction(DZDBConnection::Mode::KeepJournal);
     schema::MigrationOutcome outcome;
     // A first start that was cut short leaves a file without tables.
     if (transaction.execute(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s).isEmpty())
@@ -17,6 +17,9 @@ bool BaseDAO::createAndUpdateDatabase() const
     else
         outcome = schema::migrate(transaction);
     if (!transaction.commit())
+        return false;
+    // Only a store that is ready for use takes the write-ahead log, which its file keeps from then on.
+    if (!WriteTransaction(DZDBConnection::Mode::Create).commit())
         return false;
 
     if (outcome.needsSLUpdate)

@@ -13,8 +13,10 @@ Q_LOGGING_CATEGORY(storeLog, "vz.store", QtWarningMsg)
 
 using Operation = VZSQLError::Operation;
 
-// With a write-ahead log a read never waits for a long write; full sync makes a commit survive a power cut.
-constexpr auto writerSettings = "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL";
+// Full sync makes a commit survive a power cut.
+constexpr auto writerSettings = "PRAGMA page_size = 4096; PRAGMA synchronous = FULL";
+// With a write-ahead log a read never waits for a long write.
+constexpr auto writeAheadLog = "PRAGMA journal_mode = WAL";
 
 VZSQLError errorOf(const SQLite::Exception& exception, Operation operation, const QString& sql = {})
 {
@@ -182,11 +184,14 @@ std::optional<VZSQLError> DZDBConnection::open()
     if (m_database)
         return {};
     try {
-        const int access = m_mode == Mode::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+        const bool writes = m_mode != Mode::ReadOnly;
+        const int access = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
         auto database = std::make_unique<SQLite::Database>(m_file.path.toStdString(), access | SQLITE_OPEN_NOMUTEX,
                                                            int(m_file.lockTimeout.count()));
-        if (m_mode == Mode::Create)
+        if (writes)
             database->exec(writerSettings);
+        if (m_mode == Mode::Create)
+            database->exec(writeAheadLog);
         m_database = std::move(database);
         return {};
     } catch (const SQLite::Exception& exception) {

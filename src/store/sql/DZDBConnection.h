@@ -24,7 +24,9 @@ struct DatabaseFile {
 /// text once. Failures are part of the result, and are logged only in the debug category "vz.store".
 class DZDBConnection {
 public:
-    enum class Mode { ReadOnly, Create };
+    /// `KeepJournal` writes like `Create` but leaves the file's journal as it is, so that a failed upgrade of an
+    /// older store changes nothing.
+    enum class Mode { ReadOnly, Create, KeepJournal };
 
     DZDBConnection(DatabaseFile file, Mode mode);
     ~DZDBConnection();

@@ -15,8 +15,8 @@ ReadTransaction::~ReadTransaction()
     Database::current().read(u"RELEASE reading"_s);
 }
 
-WriteTransaction::WriteTransaction()
-    : m_connection(Database::current().file(), DZDBConnection::Mode::Create), m_error(m_connection.begin())
+WriteTransaction::WriteTransaction(DZDBConnection::Mode mode)
+    : m_connection(Database::current().file(), mode), m_error(m_connection.begin())
 {}
 
 SQLResult WriteTransaction::execute(QString sql, Parameters parameters)

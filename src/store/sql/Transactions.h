@@ -19,7 +19,7 @@ private:
 /// not wait for queued batches. After the first failure nothing more is run; without a commit nothing is kept.
 class WriteTransaction {
 public:
-    WriteTransaction();
+    explicit WriteTransaction(DZDBConnection::Mode mode = DZDBConnection::Mode::Create);
 
     /// Also for reads, which see the changes made so far.
     SQLResult execute(QString sql, Parameters parameters = {});

@@ -1,3 +1,4 @@
+#include "platform/storage/DurableFile.h"
 #include "store/BaseDAO.h"
 #include "store/schema/Indexes.h"
 #include "store/sql/Database.h"
@@ -179,6 +180,24 @@ TEST_F(SchemaTest, EveryOlderShapeMigratesToThatOfAFreshStoreWithItsRows)
     }
 }
 
+TEST_F(SchemaTest, AColumnIsAddedWhereverItAloneIsMissing)
+{
+    makeStore(0);
+    const auto fresh = columns();
+
+    for (const char* script :
+         {"ALTER TABLE pastinspection DROP scoreFormat", "ALTER TABLE averageInspectionScoresReportScore DROP format",
+          "ALTER TABLE servicelocation DROP inspectionscoredisplaydecimalplaces",
+          "ALTER TABLE message DROP serviceLocationTimezoneOffset"}) {
+        SCOPED_TRACE(script);
+        makeStore(0);
+        run(script);
+
+        ASSERT_TRUE(start());
+        EXPECT_EQ(columns(), fresh);
+    }
+}
+
 TEST_F(SchemaTest, RebuiltTablesKeepTheirRows)
 {
     makeStore(firstWithWorkOrders);
@@ -233,13 +252,22 @@ TEST_F(SchemaTest, AFailedMigrationChangesNothingAndIsTriedAgain)
     makeStore(firstWithWorkOrders);
     run("DROP INDEX idx_service_templateid; ALTER TABLE messageDetail ADD unexpected");
     const auto before = declarations();
+    database.reset();
+    // As an older version left it, without a write-ahead log.
+    DZDBConnection(DatabaseFile{path}, DZDBConnection::Mode::KeepJournal)
+        .execute(QueuedStatement(u"PRAGMA journal_mode = DELETE"_s));
+    const auto bytes = readFile(path);
 
     EXPECT_FALSE(start());
     EXPECT_EQ(declarations(), before);
     EXPECT_FALSE(BaseDAO::needsSLUpdate());
+    database.reset();
+    EXPECT_EQ(readFile(path), bytes);
 
+    database.emplace();
     run("ALTER TABLE messageDetail DROP unexpected");
     EXPECT_TRUE(start());
+    EXPECT_THAT(rows("PRAGMA journal_mode"), ElementsAre("wal"));
 }
 
 TEST_F(SchemaTest, AFileThatCannotBeOpenedIsLeftUntouched)
