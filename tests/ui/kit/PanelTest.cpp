@@ -174,5 +174,32 @@ TEST_F(SplitPaneTest, TheListPaneDoesNotStayAboveAViewThatCoversItsOwn)
     EXPECT_TRUE(ui.stage().openPopUps().isEmpty());
 }
 
+using FilterFormTest = TabletFixture;
+
+TEST_F(FilterFormTest, ACalloutGrowsToShowEveryChoiceOfItsSecondPage)
+{
+    ui.load(uR"(
+        Button { id: filter; text: "Filter"; onClicked: panel.open(filter) }
+        SidePanel {
+            id: panel
+            calloutHeight: Theme.actionBarHeight + form.contentHeight
+            FilterForm {
+                id: form
+                ChoiceFilter { title: "Area"; labels: ["Any", "Lobby", "Kitchen", "Washrooms", "Loading dock", "Roof"] }
+                DateFilter { title: "From" }
+            }
+        })"_s);
+    ui.tap("Filter");
+    for (const char* page : {"Area", "From"}) {
+        ui.tap(page);
+        const QQuickItem& secondPage = ui.find("listGroup");
+        const QQuickItem& content = ui.find(page == "Area"_L1 ? "filterList" : "datePicker");
+        EXPECT_GE(secondPage.height(), content.y() + content.height()) << page;
+        if (page == "Area"_L1)
+            EXPECT_GE(content.height(), content.property("contentHeight").toDouble());
+        ui.tap("filterBackButton");
+    }
+}
+
 } // namespace
 } // namespace vz::test

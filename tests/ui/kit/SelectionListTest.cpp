@@ -155,6 +155,20 @@ TEST_F(SelectionListTest, FollowsAModelAndIsDisabledWithoutRows)
     EXPECT_EQ(ui.texts(&picker), QStringList{u"Cellar"_s});
 }
 
+TEST_F(SelectionListTest, OffersNothingOnceItsModelIsGone)
+{
+    auto* floors = new RowModel<QString>{{"name", std::identity()}};
+    floors->setRows({u"Cellar"_s, u"Roof"_s});
+    picker.setLabelField(u"name"_s);
+    picker.setDataProvider(QVariant::fromValue(floors));
+    picker.setSelectedIndex(1);
+    delete floors;
+    EXPECT_EQ(picker.count(), 0);
+    EXPECT_FALSE(picker.selectedItem().isValid());
+    EXPECT_FALSE(picker.isEnabled());
+    EXPECT_TRUE(ui.shows("No available items"));
+}
+
 using FilterButtonTest = WindowFixture;
 
 TEST_F(FilterButtonTest, ReportsEachChangeOfItsIndexOnce)

@@ -70,6 +70,41 @@ const Scene sidePanel(u"SidePanel"_s, [](Studio& studio) {
     studio.shoot(ui, u"right"_s);
 });
 
+const Scene filterForm(u"FilterForm"_s, [](Studio& studio) {
+    TestWindow ui(studio.device, studio.clock, studio.formFactor);
+    ui.load(uR"(
+        actionBar: ActionBar {
+            title: "Past inspections"
+            actions: ActionButton { id: filter; glyph: IconText.filter; text: "Filter"; onClicked: filters.open(filter) }
+        }
+        SidePanel {
+            id: filters
+            title: "Filters"
+            calloutHeight: Theme.actionBarHeight + form.contentHeight
+            actions: Button { text: "Done"; variant: Button.Plain; visible: !ScreenFacts.isTablet; onClicked: filters.close() }
+            FilterForm {
+                id: form
+                ChoiceFilter {
+                    id: area
+                    title: "Area"; icon: IconText.location; labels: ["Any", "Lobby", "Kitchen", "Washrooms"]
+                    selectedIndex: 2; onChosen: index => selectedIndex = index
+                }
+                ChoiceFilter { title: "Inspected by"; icon: IconText.person; labels: ["Anyone", "Ana Ruiz", "Maria Okafor"] }
+                DateFilter { title: "From"; icon: IconText.clock; selectedDate: new Date(2026, 2, 12) }
+            }
+        }
+    )"_s);
+    ui.tap("Filter");
+    studio.shoot(ui);
+    ui.tap("Area");
+    studio.shoot(ui, u"open"_s);
+    if (studio.formFactor == FormFactor::Tablet) {
+        ui.tap("filterBackButton");
+        ui.tap("From");
+        studio.shoot(ui, u"date"_s);
+    }
+});
+
 const Scene splitView(u"SplitViewNavigator"_s, [](Studio& studio) {
     if (studio.formFactor == FormFactor::Phone)
         return;

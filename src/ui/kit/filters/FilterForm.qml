@@ -9,7 +9,10 @@ Item {
     id: form
 
     default property alias content: filterGroup.content
-    readonly property real contentHeight: filterGroup.contentHeight
+    // The second page makes room for all its rows, which the callout of a tablet grows to show.
+    readonly property real contentHeight: showsSecondPage ? Math.max(filterGroup.contentHeight, secondPageHeight) : filterGroup.contentHeight
+    readonly property real secondPageHeight: secondPageHeader.implicitHeight
+                                             + (filterList.visible ? filterList.contentHeight : dateBox.implicitHeight)
     property ChoiceFilter currentFilter
     property DateFilter currentDateFilter
     property bool showsSecondPage
@@ -78,6 +81,8 @@ Item {
         spacing: 0
 
         RowLayout {
+            id: secondPageHeader
+
             BackButton {
                 objectName: "filterBackButton"
                 color: Theme.primaryText
@@ -118,11 +123,14 @@ Item {
         }
 
         Item {
+            id: dateBox
             visible: !filterList.visible
+            implicitHeight: dateWheels.implicitHeight + 2 * Theme.space
             Layout.fillWidth: true
             Layout.fillHeight: true
 
             SpinnerListContainer {
+                id: dateWheels
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.space
 

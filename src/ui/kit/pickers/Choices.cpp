@@ -32,7 +32,7 @@ bool Choices::setSource(const QVariant& source)
                           connect(model, &QAbstractItemModel::rowsRemoved, this, &Choices::read),
                           connect(model, &QAbstractItemModel::dataChanged, this, &Choices::read),
                           connect(model, &QAbstractItemModel::modelReset, this, &Choices::read),
-                          connect(model, &QObject::destroyed, this, [this] { m_source = {}; })};
+                          connect(model, &QObject::destroyed, this, &Choices::forget)};
     }
     read();
     return true;
@@ -41,6 +41,13 @@ bool Choices::setSource(const QVariant& source)
 void Choices::setLabelField(const QString& labelField)
 {
     m_labelField = labelField;
+    read();
+}
+
+void Choices::forget()
+{
+    m_source = {};
+    m_modelChanges.clear();
     read();
 }
 

@@ -26,6 +26,8 @@ signals:
     void changed();
 
 private:
+    /// A model that is gone leaves no rows behind.
+    void forget();
     void read();
 
     QVariant m_source;
