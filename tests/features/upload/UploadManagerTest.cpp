@@ -56,6 +56,28 @@ TEST_F(UploadManagerTest, SendsTheNewInspectionThenTheQueueOldestFirst)
     EXPECT_THAT(queued(), IsEmpty());
 }
 
+TEST_F(UploadManagerTest, AQueueThatStopsHalfwayKeepsWhatIsLeftQueued)
+{
+    const std::pair<Mishap, UploadProgress> cases[] = {
+        {{.kind = Mishap::HttpError, .skip = 1}, failureUploadingFinishedUnfinished},
+        {{.kind = Mishap::Substitute, .skip = 1, .result = u"<FAILURE/>"_s}, userPermissionsChanged},
+    };
+    for (const auto& [mishap, ending] : cases) {
+        const auto first = queueInspection();
+        const auto second = queueInspection(1);
+        const auto third = queueInspection();
+        server.arrange(paths::inspectionRecord, mishap);
+
+        EXPECT_EQ(uploadQueue(), ending);
+
+        EXPECT_THAT(queued(), ElementsAre(third->UID(), second->UID()));
+        EXPECT_THAT(server.requests(paths::inspectionRecord), testing::SizeIs(2));
+        EXPECT_EQ(uploaded().last().uid, first->UID());
+        EXPECT_EQ(uploadQueue(), uploadComplete);
+        server.forgetRequests();
+    }
+}
+
 TEST_F(UploadManagerTest, AsksAboutRequiredRatingsThenServicesAndTakesASecondTapForNothing)
 {
     const auto inspection = startInspection();
