@@ -91,9 +91,10 @@ void InspectionPictureUploader::fillSlots()
 
 bool InspectionPictureUploader::send(Entry entry)
 {
+    // A picture can go while it waits: an earlier attempt still had it on its way, and the server now has it.
     QFile file(PictureUtils::resolvePicturePath(entry.path));
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return !file.exists();
     const FormFile content{u"fileData"_s, PictureUtils::fileNameOf(entry.path), file.readAll()};
     if (file.error() != QFile::NoError)
         return false;

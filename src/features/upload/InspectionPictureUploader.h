@@ -50,6 +50,7 @@ private:
     bool queueSignatures();
     QString queueSignature(const SignatureDrawing& drawing, const QString& fileID, QLatin1StringView prefix);
     void fillSlots();
+    /// False when the file is there but cannot be read.
     bool send(Entry entry);
     void finish(std::list<FileRequest>::iterator request, bool hasArrived);
     void fail();

@@ -15,7 +15,6 @@ OkDialog {
     icon: upload.hasFailed ? IconText.alert : upload.hasEnded ? IconText.checkmark : IconText.cloudUpload
     title: upload.hasFailed ? Texts.get("flex.prompt.Error")
          : upload.hasEnded ? Texts.get("air.prompt.Success") : Texts.upper("air.prompt.Uploading") + "..."
-    message: upload.message
     warns: upload.hasFailed
     okVisible: upload.hasEnded
     backKey: upload.hasEnded ? PopUp.Close : PopUp.Ignore
@@ -25,11 +24,19 @@ OkDialog {
 
     QueueUpload { id: upload }
 
-    Item {
+    // The message stands here rather than in the dialog's own place, so that no gap is left once the spinner goes.
+    BusySpinner {
         visible: !upload.hasEnded
-        implicitHeight: spinner.height
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignHCenter
+    }
 
-        BusySpinner { id: spinner; anchors.horizontalCenter: parent.horizontalCenter }
+    Label {
+        objectName: "uploadMessage"
+        text: upload.message
+        wrapMode: Text.Wrap
+        lineHeight: 1.15
+        horizontalAlignment: Text.AlignHCenter
+        Layout.fillWidth: true
+        Layout.minimumWidth: 230
     }
 }

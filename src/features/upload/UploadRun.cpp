@@ -153,15 +153,22 @@ void UploadRun::sendNextQueued()
 
         const Ref<Inspection> inspection = dao.loadInspection(entry->id());
         if (!inspection) {
-            m_queueOutcome = unreadableInspection;
+            passOver(unreadableInspection);
         } else if (missingUnratedChoice(*inspection) != UnratedChoice::None) {
-            m_queueOutcome = listAsSaved(inspection) ? unratedChoiceMissing : failureUploadingFinishedUnfinished;
+            passOver(listAsSaved(inspection) ? unratedChoiceMissing : failureUploadingFinishedUnfinished);
         } else {
             return sendRecord(inspection);
         }
     }
     dao.cleanUpDB();
     end(m_queueOutcome);
+}
+
+/// The report at the end names one of them: an inspection that the user must finish again before any other.
+void UploadRun::passOver(UploadProgress reason)
+{
+    if (m_queueOutcome != unratedChoiceMissing)
+        m_queueOutcome = reason;
 }
 
 void UploadRun::endWithLogout()

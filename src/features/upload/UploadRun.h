@@ -44,6 +44,7 @@ private:
     void sendFiles(const QString& answeredID);
     void removeUploaded();
     void sendNextQueued();
+    void passOver(UploadProgress reason);
 
     void endWithLogout();
     void endRefused();

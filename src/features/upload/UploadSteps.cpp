@@ -52,6 +52,8 @@ void UploadSteps::show(UploadProgress progress)
         advanceTo(Queue, State::Running);
     else
         advanceTo(m_current, progress == uploadComplete ? State::Done : State::Failed);
+    if (progress == uploadFailed)
+        m_states[Queue] = State::Failed; // Without the new inspection the earlier ones wait too.
 
     if (isEnding(progress))
         m_ending = progress;

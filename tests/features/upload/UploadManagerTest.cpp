@@ -5,6 +5,7 @@
 #include "model/Constants.h"
 #include "platform/storage/PersistenceStore.h"
 #include "store/InspectionDAO.h"
+#include "store/pictures/PictureUtils.h"
 #include "support/Faults.h"
 
 #include <QDir>
@@ -55,6 +56,28 @@ TEST_F(UploadManagerTest, SendsTheNewInspectionThenTheQueueOldestFirst)
     EXPECT_THAT(queued(), IsEmpty());
 }
 
+TEST_F(UploadManagerTest, AQueueThatStopsHalfwayKeepsWhatIsLeftQueued)
+{
+    const std::pair<Mishap, UploadProgress> cases[] = {
+        {{.kind = Mishap::HttpError, .skip = 1}, failureUploadingFinishedUnfinished},
+        {{.kind = Mishap::Substitute, .skip = 1, .result = u"<FAILURE/>"_s}, userPermissionsChanged},
+    };
+    for (const auto& [mishap, ending] : cases) {
+        const auto first = queueInspection();
+        const auto second = queueInspection(1);
+        const auto third = queueInspection();
+        server.arrange(paths::inspectionRecord, mishap);
+
+        EXPECT_EQ(uploadQueue(), ending);
+
+        EXPECT_THAT(queued(), ElementsAre(third->UID(), second->UID()));
+        EXPECT_THAT(server.requests(paths::inspectionRecord), testing::SizeIs(2));
+        EXPECT_EQ(uploaded().last().uid, first->UID());
+        EXPECT_EQ(uploadQueue(), uploadComplete);
+        server.forgetRequests();
+    }
+}
+
 TEST_F(UploadManagerTest, AsksAboutRequiredRatingsThenServicesAndTakesASecondTapForNothing)
 {
     const auto inspection = startInspection();
@@ -89,6 +112,23 @@ TEST_F(UploadManagerTest, SendsFiveFilesAtATime)
     ASSERT_TRUE(waitFor([&] { return server.heldCount() == 5; }));
     EXPECT_EQ(server.requests(paths::inspectionPicture).size(), 6);
     EXPECT_THAT(server.requests(paths::inspectionSignature), IsEmpty());
+}
+
+// As when an earlier attempt's last pictures arrive only now, and are deleted.
+TEST_F(UploadManagerTest, APictureThatIsGoneByItsTurnIsPassedOver)
+{
+    server.arrange(paths::inspectionPicture, {.kind = Mishap::Hold, .times = 5});
+    const auto inspection = finishInspection(7);
+    manager.uploadFinishedInspection(inspection);
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 5; }));
+
+    for (const auto& detail : inspection->serviceList().last()->details().toQList().last(2))
+        ASSERT_TRUE(QFile::remove(PictureUtils::resolvePicturePath(detail->imageURL())));
+    server.release();
+
+    EXPECT_EQ(waitForEnding(), uploadComplete);
+    EXPECT_EQ(server.requests(paths::inspectionPicture).size(), 5);
+    EXPECT_EQ(server.requests(paths::inspectionSignature).size(), 2);
 }
 
 TEST_F(UploadManagerTest, ARunOutlivesItsOwnerAndLeavesTheNextInspectionAlone)
@@ -208,6 +248,18 @@ TEST_F(UploadManagerTest, TheQueuePassesOverWhatItCannotSendAndSaysSoAtTheEnd)
     ASSERT_TRUE(InspectionDAO().saveInspection(undecided, true));
     EXPECT_EQ(uploadQueue(), unratedChoiceMissing);
     EXPECT_THAT(queued(), ElementsAre(unreadable->UID()));
+    EXPECT_THAT(saved(), ElementsAre(undecided->UID()));
+}
+
+TEST_F(UploadManagerTest, AnInspectionToFinishAgainIsNamedBeforeOneThatCannotBeRead)
+{
+    const auto undecided = startInspection();
+    undecided->setCompletedDate(clock.now());
+    ASSERT_TRUE(InspectionDAO().saveInspection(undecided, true));
+    const auto unreadable = queueInspection();
+    PersistenceStore::current().setValue("insp"_L1 + unreadable->id(), "damaged");
+
+    EXPECT_EQ(uploadQueue(), unratedChoiceMissing);
     EXPECT_THAT(saved(), ElementsAre(undecided->UID()));
 }
 

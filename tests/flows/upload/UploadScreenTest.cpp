@@ -80,17 +80,30 @@ TEST_F(UploadScreenTest, TheBackButtonWithdrawsTheChoices)
 
 TEST_F(UploadScreenTest, AFailureShowsAtOnceOnItsOwnStep)
 {
-    server.arrange(dev::paths::inspectionSignature, {.kind = Mishap::HttpError});
-    finishInspectionAt(demo::birchStreet);
-    ui.tap("partialButton");
+    struct Case {
+        QLatin1StringView path;
+        const char* error;
+        QList<UploadSteps::State> steps;
+    };
+    const Case cases[] = {
+        {dev::paths::inspectionRecord, "air.prompt.UploadFailed", {Failed, Waiting, Failed}},
+        {dev::paths::inspectionSignature, "air.prompt.PictureUploadFailed", {Done, Failed, Waiting}},
+    };
+    for (const auto& [path, error, states] : cases) {
+        server.arrange(path, {.kind = Mishap::HttpError});
+        ui.advance(1s);
+        finishInspectionAt(demo::birchStreet);
+        ui.tap("partialButton");
 
-    ui.waitFor("errorLabel");
-    ui.advance(5s);
+        ui.waitFor("errorLabel");
+        ui.advance(5s);
 
-    EXPECT_EQ(ui.textOf("errorLabel"), text("air.prompt.PictureUploadFailed"));
-    EXPECT_THAT(steps(), ElementsAre(Done, Failed, Waiting));
-    ui.tap("completionHomeButton");
-    EXPECT_EQ(queuedCount(), 1);
+        EXPECT_EQ(ui.textOf("errorLabel"), text(error));
+        EXPECT_EQ(steps(), states) << error;
+        ui.tap("completionHomeButton");
+        waitForWrites();
+    }
+    EXPECT_EQ(queuedCount(), 2);
 }
 
 TEST_F(UploadScreenTest, GoingHomeNeitherStopsTheUploadNorTakesItOffTheQueue)
