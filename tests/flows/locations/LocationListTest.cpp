@@ -1,4 +1,6 @@
 #include "LocationsFixture.h"
+#include "ui/kit/dialogs/BusyWait.h"
+#include "ui/kit/dialogs/LoadingDialog.h"
 
 namespace vz::test {
 namespace {
@@ -124,6 +126,20 @@ TEST_F(LocationListFlow, GoingBackOrLoggingOutAbandonsTheFetch)
     signInWithLocations();
     EXPECT_EQ(storedCount(demo::manager), 0);
     EXPECT_EQ(storedCount(), demo::fieldLocationCount);
+}
+
+TEST_F(LocationListFlow, TheBackKeyFirstOnlyClosesTheBusyDialog)
+{
+    signInWithLocations();
+    const BusyWait wait(app().navigator().activeView());
+    ui.advance(1s);
+    ui.back();
+    EXPECT_FALSE(LoadingDialog::of(&app().navigator()).isOpen());
+    EXPECT_TRUE(ui.stage().isVisible());
+    EXPECT_TRUE(ui.shows("locationList"));
+
+    ui.back();
+    EXPECT_FALSE(ui.stage().isVisible());
 }
 
 TEST_F(LocationListFlow, ASearchLastsUntilItIsCancelledOrALocationIsPicked)

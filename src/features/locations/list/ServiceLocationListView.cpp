@@ -106,13 +106,18 @@ void ServiceLocationListView::goBack()
     View::goBack();
 }
 
+// While the busy dialog is open, the back key only closes it: the user means the wait, not the list.
 void ServiceLocationListView::handleBackKey()
 {
+    bool hasClosedWait = false;
     for (PopUp* popUp : stage().openPopUps()) {
-        if (qobject_cast<LoadingDialog*>(popUp))
+        if (qobject_cast<LoadingDialog*>(popUp)) {
             popUp->close();
+            hasClosedWait = true;
+        }
     }
-    View::handleBackKey();
+    if (!hasClosedWait)
+        View::handleBackKey();
 }
 
 void ServiceLocationListView::initialize()
