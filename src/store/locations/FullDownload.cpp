@@ -44,21 +44,33 @@ void deleteContactLinks(Batch& batch, const LocationDownload& download)
         deleteRowsOfLocations(batch, table, download.locations);
 }
 
-void deleteDownloadRows(Batch& batch, const RefList<ServiceLocation>& locations, const QString& personID)
+/// A download of exactly one location refreshes only that one.
+bool replacesWholeList(const RefList<ServiceLocation>& locations)
 {
-    if (locations.size() == 1) {
-        batch.add(u"DELETE FROM servicelocationdownloadeduser WHERE personid = ? AND servicelocationid = ?"_s,
-                  {personID, locations.first()->id()});
+    return locations.size() != 1;
+}
+
+/// An older store's inspections name nobody, and would be in no list once their location has left the person's. So
+/// those at the locations that leave it become the person's own.
+void claimUnsignedInspections(Batch& batch, const RefList<ServiceLocation>& locations, const QString& personID)
+{
+    if (!replacesWholeList(locations))
         return;
-    }
-    // An older store's inspections name nobody, and would be in no list once their location has left this person's.
     batch.add(uR"(UPDATE inspection SET inspectedByID = ?1
                   WHERE inspectedByID IS NULL
                     AND serviceLocationID IN (SELECT servicelocationid FROM servicelocationdownloadeduser
                                               WHERE personid = ?1)
                     AND serviceLocationID NOT IN (SELECT value FROM json_each(?2)))"_s,
               {personID, idsOf(locations)});
-    batch.add(u"DELETE FROM servicelocationdownloadeduser WHERE personid = ?"_s, {personID});
+}
+
+void deleteDownloadRows(Batch& batch, const RefList<ServiceLocation>& locations, const QString& personID)
+{
+    if (replacesWholeList(locations))
+        batch.add(u"DELETE FROM servicelocationdownloadeduser WHERE personid = ?"_s, {personID});
+    else
+        batch.add(u"DELETE FROM servicelocationdownloadeduser WHERE personid = ? AND servicelocationid = ?"_s,
+                  {personID, locations.first()->id()});
 }
 
 void saveClients(Batch& batch, const RefList<ServiceLocation>& locations)
@@ -117,6 +129,7 @@ void ServiceLocationDAO::saveAllSLInfo(const LocationDownload& download, const Q
     Batch batch;
     deleteContactLinks(batch, download);
     dropIndexes(batch);
+    claimUnsignedInspections(batch, download.locations, personID);
     deleteDownloadRows(batch, download.locations, personID);
     getDBCleanupQueries(batch, false);
 
