@@ -1,6 +1,7 @@
 #include "features/messages/MessageFetcher.h"
 
 #include "platform/records/Object.h"
+#include "platform/records/ValueList.h"
 #include "session/AppData.h"
 
 namespace vz {
@@ -19,6 +20,13 @@ Ref<InboxSettings> currentInboxSettings()
     if (!appData.inboxSettings())
         appData.setInboxSettings(MessageDAO().loadInboxSettings(appData.currentUser()->personID()));
     return appData.inboxSettings();
+}
+
+std::optional<StatusesByOrigin> statusesIn(const Value& answer)
+{
+    if (!answer.getIf<Ref<Object>>() && !answer.getIf<Ref<ValueList>>())
+        return std::nullopt;
+    return answer.to<StatusesByOrigin>();
 }
 
 void MessageFetcher::fetchIDs(const CurrentUser& user, const InboxSettings& settings, Callback<QStringList> onIDs,
@@ -56,8 +64,8 @@ void MessageFetcher::fetchMessages(const CurrentUser& user, const QStringList& i
 void MessageFetcher::fetchStatuses(const CurrentUser& user, Callback<> onFault)
 {
     const auto store = [](const Value& answer) {
-        if (!answer.isNull())
-            MessageDAO().saveCustomMessageStatusTypes(answer.to<StatusesByOrigin>());
+        if (const auto statuses = statusesIn(answer))
+            MessageDAO().saveCustomMessageStatusTypes(*statuses);
     };
     m_messageRO.call(u"getCustomWOStatusesForMessageOriginTypes"_s, {user.serviceProviderID()}, {this, store},
                      whateverTheFault(this, std::move(onFault)));

@@ -9,11 +9,17 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace vz {
 
 /// The signed-in user's inbox settings. They are read once and then held by AppData, so a change counts before its
 /// write has completed.
 Ref<InboxSettings> currentInboxSettings();
+
+/// The custom statuses that an answer holds. Absent unless it is a map: an answer of any other kind must not replace
+/// the stored ones with none.
+std::optional<StatusesByOrigin> statusesIn(const Value& answer);
 
 /// Fetches what lists of work orders are made of, and stores it for the person and the list that it was asked for.
 /// A fetch answers once its write has ended, however it did. An answer that is no list counts as a fault.

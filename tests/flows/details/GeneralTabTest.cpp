@@ -31,6 +31,17 @@ TEST_P(GeneralTab, ShowsAStatusOnlyOnceTheServerHasTakenIt)
     EXPECT_EQ(stored(demo::ceilingLeak)->currentCustomWOStatusType()->id(), demo::scheduled.id.toInt());
 }
 
+TEST_P(GeneralTab, KeepsTheStoredStatusesWhenTheServerAnswersWithSomethingElse)
+{
+    enterAs(demo::dispatch);
+    server.arrange(u"getCustomWOStatusesForMessageOriginTypes"_s,
+                   {.kind = Mishap::Substitute, .times = Mishap::always, .result = u"error"_s});
+    pullToRefresh();
+    openRow(demo::ceilingLeak);
+    ui.tap("generalTab");
+    EXPECT_EQ(chosenIn("WOStatus"), demo::inProgress.name);
+}
+
 TEST_P(GeneralTab, AsksWhetherACompletingStatusFilesTheWorkOrder)
 {
     openGeneralTab(demo::dispatch, demo::ceilingLeak);

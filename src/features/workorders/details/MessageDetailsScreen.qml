@@ -31,7 +31,7 @@ MessageDetailsView {
         actions: [
             ActionButton {
                 objectName: "fileBtnIcon"
-                visible: view.canFile && !view.canReply
+                visible: view.showsFileIcon
                 glyph: IconText.file
                 text: Texts.get("air.prompt.FileWorkOrder")
                 onClicked: view.file()

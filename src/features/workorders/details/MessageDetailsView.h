@@ -22,9 +22,10 @@ class MessageDetailsView : public vz::View, public MessagePane {
     /// The server could not give the work order, and the stored copy is shown.
     Q_PROPERTY(bool isReadOnly MEMBER m_isReadOnly NOTIFY changed)
     Q_PROPERTY(bool showsButtonBar READ showsButtonBar NOTIFY changed)
-    Q_PROPERTY(bool canReply READ canReply CONSTANT)
     Q_PROPERTY(bool canAddNote READ canAddNote CONSTANT)
     Q_PROPERTY(bool canFile READ canFile CONSTANT)
+    /// Files at once, in place of a button bar that would offer nothing else.
+    Q_PROPERTY(bool showsFileIcon READ showsFileIcon CONSTANT)
     Q_PROPERTY(bool showsBackButton READ showsBackButton CONSTANT)
 public:
     enum class State { Empty, Loading, Shown, Failed };
@@ -49,6 +50,7 @@ public:
     static bool canReply();
     static bool canAddNote();
     static bool canFile();
+    static bool showsFileIcon() { return canFile() && !canReply(); }
     bool showsBackButton() const;
 
 signals:

@@ -1,5 +1,6 @@
 #include "features/workorders/details/MessageLoader.h"
 
+#include "features/messages/MessageFetcher.h"
 #include "features/workorders/details/MessageFacts.h"
 #include "store/MessageDAO.h"
 
@@ -60,11 +61,12 @@ void MessageLoader::takeStatuses(const Value& answer)
         m_got.woStatuses = true;
         emit loadEnded();
     });
-    if (answer.isNull())
+    const auto statuses = statusesIn(answer);
+    if (!statuses)
         return end();
     emit statusesArrived();
     // The General tab reads them from the store.
-    MessageDAO().saveCustomMessageStatusTypes(answer.to<StatusesByOrigin>(), end, end);
+    MessageDAO().saveCustomMessageStatusTypes(*statuses, end, end);
 }
 
 void MessageLoader::takePriorities(const Value& answer)
