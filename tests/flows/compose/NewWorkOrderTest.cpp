@@ -124,6 +124,49 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
     EXPECT_FALSE(app().isShowing(routes::workOrderNew));
 }
 
+TEST_F(NewWorkOrder, OfAClientCarriesItsOwnPriorityAndNeitherNoteNorInternalFile)
+{
+    openForm(demo::client);
+    chooseLocation(demo::harborPoint);
+    EXPECT_FALSE(ui.shows("internalWO") || ui.shows("internalNoteInput") || ui.shows("hrContactsGroup"));
+    write();
+    choose(ui, "prioritiesList", demo::urgent.name);
+    ui.tap("Yes");
+    tapAndWait(demo::repair.name);
+    choose(ui, "answerList", u"Carpentry"_s);
+    userPicks({photoFile()});
+    ui.tap("attachButton");
+    ui.tap("Select Photo");
+    ui.waitFor("attachmentRow");
+    send();
+
+    QStringList keys;
+    for (const auto& member : server.requests(createCall).last().arguments.at(0).to<Ref<Object>>()->members())
+        keys.append(member.name);
+    EXPECT_EQ(keys.join(u' '),
+              u"userName password personID appVersion internal serviceLocationID subject message "
+              "clientPriorityID subLocSec clientMessageRecipientTypeAllIDsCSV "
+              "clientMessageRecipientTypeSelectIDsCSV clientMessageRecipientTypeNoneIDsCSV "
+              "spMessageRecipientTypeAllIDsCSV spMessageRecipientTypeSelectIDsCSV "
+              "spMessageRecipientTypeNoneIDsCSV messageTypeIDsCSV DI_5501 DI_5502 DI_5503 DI_5601 DI_5602 att_0 "
+              "att_fileName_0 att_fileSize_0 att_internal_0 dropboxAttachments"_s);
+    EXPECT_EQ(posted(u"internal"), Value(false));
+    EXPECT_EQ(postedText(u"clientPriorityID"), demo::urgent.id);
+    EXPECT_EQ(postedText(u"subLocSec"), u""_s);
+    EXPECT_EQ(posted(u"att_internal_0"), Value(false));
+    EXPECT_FALSE(app().isShowing(routes::workOrderNew));
+}
+
+TEST_F(NewWorkOrder, SaysSoWhenNoLocationIsOffered)
+{
+    signIn(demo::dispatch);
+    server.arrange(u"getDownloadableServiceLocations"_s, {.kind = Mishap::Substitute});
+    open(routes::workOrderNew());
+    ui.waitFor("noLocationLabel");
+    EXPECT_FALSE(ui.shows("serviceLocations"));
+    expectRefusal();
+}
+
 TEST_F(NewWorkOrder, KeepsTheNewestAnswersAndTheProviderChoicesOnceAcrossTheInternalFlag)
 {
     openForm(demo::dispatch);

@@ -81,7 +81,8 @@ TEST_P(Forward, AndReplyStayIdleWithoutAWorkOrder)
     enterAs(demo::dispatch);
     for (const Destination& form : {routes::workOrderForward(), routes::workOrderReply()}) {
         open(form);
-        ui.tap("sendButton");
+        EXPECT_TRUE(ui.shows("noWorkOrder"));
+        EXPECT_FALSE(ui.find("sendButton").isEnabled());
         ui.back();
     }
     EXPECT_TRUE(server.requests(locationDataCall).isEmpty());

@@ -36,6 +36,10 @@ const AppScene forward(u"WorkOrderForwardView"_s, [](RunningApp& running, Studio
     studio.shoot(running.ui);
     running.ui.tap("spContactsButton");
     studio.shoot(running.ui, u"recipients"_s);
+    running.ui.tap("doneButton");
+    running.open(routes::workOrderForward());
+    running.ui.waitFor("noWorkOrder");
+    studio.shoot(running.ui, u"none"_s);
 });
 
 const AppScene editable(u"WorkOrderCustomQuestionsView"_s, [](RunningApp& running, Studio& studio) {

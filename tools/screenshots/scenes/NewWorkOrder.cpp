@@ -1,6 +1,7 @@
 #include "devserver/data/DemoInbox.h"
 #include "screenshots/Scene.h"
 #include "support/ui/Pickers.h"
+#include "ui/theme/Texts.h"
 
 namespace vz::test {
 namespace {
@@ -9,6 +10,13 @@ const AppScene form(u"WorkOrderNewView"_s, [](RunningApp& running, Studio& studi
     UiDriver& ui = running.ui;
     const auto waitForForm = [&ui] { ui.waitUntil([&ui] { return ui.find("sendButton").isEnabled(); }); };
     running.signIn(demo::dispatch);
+    running.server.arrange(u"getDownloadableServiceLocations"_s, {.kind = dev::Mishap::Substitute});
+    running.open(routes::workOrderNew());
+    ui.waitFor("noLocationLabel");
+    studio.shoot(ui, u"no-location"_s);
+    ui.back();
+    ui.tap(Texts::get(u"air.prompt.Discard"_s));
+
     running.open(routes::workOrderNew());
     ui.waitFor("serviceLocations");
     studio.shoot(ui, u"empty"_s);

@@ -11,6 +11,7 @@ ActionBar {
     navigation: BackButton { onClicked: bar.form.goBack() }
     actions: ActionButton {
         objectName: "sendButton"
+        enabled: bar.form.isLoaded
         glyph: ScreenFacts.isTablet ? "" : IconText.send
         text: Texts.get("air.prompt.Send")
         onClicked: bar.form.send()

@@ -16,11 +16,14 @@ class FollowUpView : public vz::View {
     Q_PROPERTY(QString subject READ subject NOTIFY messageChanged)
     Q_PROPERTY(QString serviceLocationName READ serviceLocationName NOTIFY messageChanged)
     Q_PROPERTY(bool isClient READ isClient CONSTANT)
+    /// False when the view was opened without a work order, and then there is nothing to load or send.
+    Q_PROPERTY(bool hasWorkOrder READ hasWorkOrder NOTIFY messageChanged)
     Q_PROPERTY(bool isLoaded MEMBER m_isLoaded NOTIFY isLoadedChanged)
 public:
     QString subject() const { return m_message->subject(); }
     QString serviceLocationName() const { return m_message->serviceLocationName(); }
     bool isClient() const { return m_service.isClient(); }
+    bool hasWorkOrder() const { return !m_message->id().isEmpty(); }
 
     Q_INVOKABLE void send();
     void goBack() override { pop(Transition::UncoverDown); }

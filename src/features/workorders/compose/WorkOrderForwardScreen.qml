@@ -34,4 +34,12 @@ WorkOrderForwardView {
             calloutBackKey: PopUp.PassOn
         }
     }
+
+    EmptyState {
+        objectName: "noWorkOrder"
+        anchors.centerIn: parent
+        visible: !view.hasWorkOrder
+        glyph: IconText.workOrders
+        title: Texts.get("air.prompt.NoWorkOrderSelected")
+    }
 }

@@ -76,6 +76,16 @@ WorkOrderNewView {
                 onChange: view.chooseLocation(selectedIndex)
             }
 
+            Label {
+                objectName: "noLocationLabel"
+                visible: view.offersNoLocation
+                text: Texts.get("air.prompt.NoLocationForWorkOrders")
+                color: Theme.secondaryText
+                wrapMode: Text.Wrap
+                padding: Theme.spaceMedium
+                Layout.fillWidth: true
+            }
+
             ButtonWithIconLabel {
                 objectName: "scanButton"
                 iconLabel: IconText.barcode

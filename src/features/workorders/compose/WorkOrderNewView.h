@@ -25,6 +25,8 @@ class WorkOrderNewView : public vz::View {
     Q_PROPERTY(bool isInternal READ isInternal WRITE setInternal NOTIFY stateChanged)
     Q_PROPERTY(bool showsClientContacts READ showsClientContacts NOTIFY stateChanged)
     Q_PROPERTY(bool isConnectionError READ isConnectionError NOTIFY stateChanged)
+    /// The server has answered, and offers this user no location.
+    Q_PROPERTY(bool offersNoLocation READ offersNoLocation NOTIFY stateChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY stateChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY stateChanged)
 public:
@@ -36,6 +38,7 @@ public:
     void setInternal(bool isInternal);
     bool showsClientContacts() const;
     bool isConnectionError() const { return !m_failed.empty(); }
+    bool offersNoLocation() const { return !isMissing(Load::Locations) && m_locations.isEmpty(); }
     /// Not while questions are missing, which might be required ones.
     bool canSend() const;
     bool isSending() const { return m_sendWait.isActive(); }

@@ -49,4 +49,12 @@ WorkOrderReplyView {
             isInternal: view.isInternal
         }
     }
+
+    EmptyState {
+        objectName: "noWorkOrder"
+        anchors.centerIn: parent
+        visible: !view.hasWorkOrder
+        glyph: IconText.workOrders
+        title: Texts.get("air.prompt.NoWorkOrderSelected")
+    }
 }
