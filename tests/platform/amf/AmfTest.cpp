@@ -216,6 +216,36 @@ TEST(AmfTest, BadInputGivesAnErrorAndItsReason)
     EXPECT_TRUE(amf::decode(chainOfReferences(100), aliases));
 }
 
+TEST(AmfTest, AnyChangedByteGivesAValueOrAReasonAndWhatIsReadCanBeWritten)
+{
+    const auto rack = make<Rack>();
+    rack->setTools({make<Tool>()});
+    rack->tools().first()->setRack(rack);
+    rack->tools().first()->setName(u"mop"_s);
+    rack->setFavorite(rack->tools().first());
+    rack->setCounts({{u"a"_s, 1}});
+    const Value map = Object::create({{u"k"_s, 1.5}, {u"mop"_s, QDateTime::fromMSecsSinceEpoch(7)}});
+    const QByteArray sample = encoded(list({
+        rack,
+        typed(u"P"_s, {{u"x"_s, u"mop"_s}, {u"y"_s, QByteArray("\1\2")}}),
+        inForm(Form::Xml, u"<a/>"_s),
+        inForm(Form::ArrayCollection, list({rack, -300})),
+        inForm(Form::IntVector, list({1, -2})),
+        inForm(Form::ObjectVector, list({map})),
+        inForm(Form::AssociativeArray, map),
+        inForm(Form::ObjectProxy, map),
+        inForm(Form::Dictionary, list({Object::create({{u"key"_s, map}, {u"value"_s, 1}})})),
+    }));
+
+    for (const QByteArray& bytes : withOneByteChanged(sample)) {
+        QString error;
+        const auto value = amf::decode(bytes, aliases, amf::Source::Snapshot, &error);
+        ASSERT_TRUE(value || !error.isEmpty()) << bytes.toHex().toStdString();
+        if (value)
+            ASSERT_TRUE(amf::encode(*value, aliases)) << bytes.toHex().toStdString();
+    }
+}
+
 TEST(AmfTest, WhatCouldNotBeReadBackIsNotWritten)
 {
     Value value;

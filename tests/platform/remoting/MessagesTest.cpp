@@ -14,6 +14,9 @@ const QByteArray smallAcknowledge =
     resultEnvelope
     + "0A 07 07'DSK'  A9 05  06 05'ok'  0A 0B 01 09'DSId' 06 03'D' 01  05 0000000000000000  0C 03 00  03"
       "02  0C 21 00112233445566778899AABBCCDDEEFF  00";
+const QByteArray amf0Packet =
+    "0000 0001 0001'h' 01 FFFFFFFF 0A 00000006  00 3FF8000000000000  01 01  0B 408F400000000000 0000"
+    "10 0001'P' 0001'x' 05 0000 09  07 0001  08 00000000 0001'k' 0C 00000001'v' 0000 09  0000";
 
 TEST(MessagesTest, ACallIsAnArrayOfOneRemotingMessage)
 {
@@ -77,10 +80,7 @@ TEST(MessagesTest, AnErrorMessageAndAPlainStatusObjectAreFaults)
 
 TEST(MessagesTest, HeadersAndValuesInAmf0AreRead)
 {
-    const auto packet = amf::decodePacket(
-        bytesOf("0000 0001 0001'h' 01 FFFFFFFF 0A 00000006  00 3FF8000000000000  01 01  0B 408F400000000000 0000"
-                "10 0001'P' 0001'x' 05 0000 09  07 0001  08 00000000 0001'k' 0C 00000001'v' 0000 09  0000"),
-        {});
+    const auto packet = amf::decodePacket(bytesOf(amf0Packet), {});
 
     const auto values = packet.value().headers.at(0).value.to<List<Value>>();
     EXPECT_THAT(values.toQList().first(3), testing::ElementsAre(1.5, true, QDateTime::fromMSecsSinceEpoch(1000)));
@@ -96,6 +96,16 @@ TEST(MessagesTest, WhatIsCutShortOrNoAcknowledgeIsNoAnswer)
         EXPECT_FALSE(decodeAnswer(whole.first(size), {})) << size;
     for (const QByteArray& notation : {"'<html>'"_ba, "0003 0000 0000"_ba, QByteArray(resultEnvelope + "01")})
         EXPECT_FALSE(decodeAnswer(bytesOf(notation), {})) << notation.toStdString();
+}
+
+TEST(MessagesTest, AnyChangedByteGivesAPacketOrAReason)
+{
+    for (const QByteArray& notation : {smallAcknowledge, amf0Packet}) {
+        for (const QByteArray& bytes : withOneByteChanged(bytesOf(notation))) {
+            QString error;
+            ASSERT_TRUE(amf::decodePacket(bytes, {}, &error) || !error.isEmpty()) << bytes.toHex().toStdString();
+        }
+    }
 }
 
 } // namespace
