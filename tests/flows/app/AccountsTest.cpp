@@ -1,6 +1,8 @@
 #include "devserver/data/DemoInbox.h"
 #include "features/reports/ReportRoutes.h"
 #include "model/people/CurrentUser.h"
+#include "platform/Settings.h"
+#include "support/ScriptedExtension.h"
 #include "support/app/AppFixture.h"
 #include "ui/kit/dialogs/LoadingDialog.h"
 
@@ -189,6 +191,29 @@ TEST_P(Accounts, ANotificationOpensItsWorkOrderOverTheHomeViewAndBackLeadsToTheI
         ui.tap("logoutButton");
         ui.tap("okButton");
     }
+}
+
+TEST_P(Accounts, AFileChosenInTheCloudOnAnAppleDeviceComesBackToTheReplyThatAskedForIt)
+{
+    Settings settings = Settings::current();
+    settings.chooserKey = u"key"_s;
+    Settings::setCurrent(settings);
+    restart([&] { device.deviceFacts.system = DeviceFacts::System::IOS; });
+    ScriptedExtension chooser(device, u"com.didovaz.DropboxChooser"_s);
+    signIn(demo::dispatch);
+    openInbox();
+    ui.tap(ui.find(demo::coffeeSpill.name, &ui.find("messageList")));
+    ui.waitFor("replyBtn");
+    waitUntilIdle();
+    ui.tap("replyBtn");
+    waitUntilIdle();
+
+    ui.tap("attachButton");
+    ui.tap(text("air.prompt.SelectFromDropbox"));
+    emit device.invoked(uR"(db-key://1/chooser?files=[{"name":"plan.pdf","link":"https://files.example/plan.pdf"}])"_s);
+    ui.settle();
+    ASSERT_EQ(ui.findAll("attachmentRow").size(), 1);
+    EXPECT_EQ(ui.texts(ui.findAll("attachmentRow").first()).value(0), u"plan"_s);
 }
 
 } // namespace
