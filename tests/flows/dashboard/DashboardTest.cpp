@@ -114,5 +114,66 @@ TEST_F(TabletDashboard, TurnsWithTheDeviceAndOpensTheSplitViews)
     EXPECT_TRUE(app().navigator().activeView()->viewData(routes::serviceLocations).viewSavedInspections);
 }
 
+class DashboardTiles : public Dashboard, public testing::WithParamInterface<FormFactor> {
+protected:
+    DashboardTiles() : Dashboard(GetParam()) {}
+
+    static bool shows(const char* screen) { return app().isShowing(Route<>{screen}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, DashboardTiles, testing::Values(FormFactor::Phone, FormFactor::Tablet),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
+
+TEST_P(DashboardTiles, EachOpensItsScreenAboveTheOneThatBackLeadsTo)
+{
+    using namespace routes;
+    signIn(demo::manager);
+    ui.waitFor(demo::coffeeSpill.name);
+    star(demo::harborPoint);
+    const struct {
+        QString tapped;
+        const char* list;
+        std::array<const char*, 2> onPhone; ///< The screen shown, and the one below it.
+        std::array<const char*, 2> onTablet;
+    } tiles[] = {
+        {u"workOrderButton"_s, nullptr, {inbox.screen, dashboard.screen}, {workOrders.screen, dashboard.screen}},
+        {u"newWorkOrderButton"_s,
+         nullptr,
+         {workOrderNew.screen, inbox.screen},
+         {workOrderNew.screen, workOrders.screen}},
+        {demo::coffeeSpill.name,
+         "workOrderList",
+         {messageDetails.screen, inbox.screen},
+         {workOrders.screen, dashboard.screen}},
+        {u"inspectionButton"_s,
+         nullptr,
+         {serviceLocationList.screen, dashboard.screen},
+         {serviceLocations.screen, dashboard.screen}},
+        {demo::harborPoint.name,
+         "inspectionList",
+         {serviceLocationDetail.screen, serviceLocationList.screen},
+         {serviceLocations.screen, dashboard.screen}},
+        {u"savedInspectionsButton"_s,
+         nullptr,
+         {serviceLocationList.screen, dashboard.screen},
+         {serviceLocations.screen, dashboard.screen}},
+    };
+    for (const auto& tile : tiles) {
+        SCOPED_TRACE(tile.tapped.toStdString());
+        const auto [shown, below] = GetParam() == FormFactor::Phone ? tile.onPhone : tile.onTablet;
+        if (tile.list)
+            ui.tap(ui.find(tile.tapped, &ui.find(tile.list)));
+        else
+            ui.tap(tile.tapped);
+        EXPECT_TRUE(shows(shown));
+        app().navigator().pop();
+        ui.settle();
+        EXPECT_TRUE(shows(below));
+        app().gotoHomeView(true);
+        ui.settle();
+        ui.waitFor(demo::harborPoint.name);
+    }
+}
+
 } // namespace
 } // namespace vz::test
