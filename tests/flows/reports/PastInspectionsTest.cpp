@@ -1,5 +1,6 @@
 #include "ReportsFixture.h"
 #include "devserver/Paths.h"
+#include "model/Constants.h"
 #include "model/reports/PastInspection.h"
 #include "store/InspectionDAO.h"
 
@@ -165,6 +166,26 @@ TEST_F(PastInspections, OnlyAWellFormedAnswerReplacesWhatIsStored)
     waitForWrites();
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_FALSE(ui.shows("loadMoreRow"));
+}
+
+TEST_F(PastInspections, ARefreshKeepsTheSignaturesThatAreStored)
+{
+    history() = history().last(3);
+    ui.tap("makePicturesAvailableOffline");
+    openList();
+    const auto signatures = [] {
+        QStringList paths;
+        for (const auto& inspection : stored())
+            paths << inspection->verivezevSignaturePath() << inspection->clientSignaturePath();
+        return paths;
+    };
+    const QStringList before = signatures();
+    ASSERT_TRUE(before.first().contains(Constants::APP_STORAGE));
+
+    ui.drag("inspectionList", {0, 250});
+    ui.waitUntil([this] { return !ui.find("inspectionList").property("loading").toBool(); });
+    waitForWrites();
+    EXPECT_EQ(signatures(), before);
 }
 
 TEST_F(PastInspections, ChangedSettingsHaveThemDownloadedAgain)

@@ -62,8 +62,13 @@ const AppScene topTen(u"TopTenReportView"_s, [](RunningApp& running, Studio& stu
     const auto report = make<TopTenReport>();
     report->setValues({make<TopTenEntry>(name, 140), make<TopTenEntry>(name, 70), make<TopTenEntry>(name, 1)});
     running.open(routes::topTen(report));
-    running.ui.tap("1×");
     studio.shoot(running.ui, u"long"_s);
+    running.ui.tap("1×");
+    studio.shoot(running.ui, u"tip"_s);
+
+    report->setValues({make<TopTenEntry>(name, 1)});
+    running.open(routes::topTen(report));
+    studio.shoot(running.ui, u"one"_s);
 });
 
 const AppScene timeTracking(u"TimeTrackingReport"_s, [](RunningApp& running, Studio& studio) {

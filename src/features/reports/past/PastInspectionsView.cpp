@@ -9,6 +9,7 @@
 #include "model/reports/ReportSettings.h"
 #include "session/AppData.h"
 #include "store/InspectionDAO.h"
+#include "store/pictures/PictureUtils.h"
 #include "store/sql/Database.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/kit/lists/PullToRefreshList.h"
@@ -43,6 +44,22 @@ template <typename R>
 RefList<R> optionalListOf(const Value& member)
 {
     return member.isNull() || member == Value(u""_s) ? RefList<R>() : wholeListOf<R>(member);
+}
+
+/// The signatures of a completed inspection never change, and each would cost a file written anew at every answer.
+void keepStoredSignatures(PastInspection& received, const PastInspection& shown)
+{
+    const auto isStored = [](const QString& path, const QByteArray& bytes) {
+        return !bytes.isEmpty() && PictureUtils::isPictureInImagesDirectory(path);
+    };
+    if (isStored(shown.clientSignaturePath(), received.clientSignature())) {
+        received.setClientSignature({});
+        received.setClientSignaturePath(shown.clientSignaturePath());
+    }
+    if (isStored(shown.verivezevSignaturePath(), received.verivezevSignature())) {
+        received.setVerivezevSignature({});
+        received.setVerivezevSignaturePath(shown.verivezevSignaturePath());
+    }
 }
 
 } // namespace
@@ -129,6 +146,8 @@ void PastInspectionsView::storeAndShow(const RefList<PastInspection>& received)
         inspection->setServiceLocationID(m_locationID);
         inspection->setLoaded(before && before->loaded() && !m_settingsChanged);
         inspection->setLoading(before && before->loading());
+        if (before)
+            keepStoredSignatures(*inspection, *before);
         dao.savePastInspection(inspection);
         ids.append(inspection->id());
     }

@@ -15,7 +15,7 @@ protected:
     void initialize() override;
 
 private:
-    /// A list that arrives meanwhile stores the signatures under new names, and has these cleaned up.
+    /// A list that arrives meanwhile may replace the stored signatures, and have these cleaned up.
     std::vector<PicturePin> m_signatures;
 };
 
