@@ -1,5 +1,6 @@
 #include "FuzzTarget.h"
 #include "platform/Literals.h"
+#include "support/ManualClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,16 @@ extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(cons
 #endif
 
 namespace vz::fuzz {
+
+List<Value> everyRecord(const AliasTable& aliases)
+{
+    QStringList names = aliases.aliases();
+    names.sort();
+    List<Value> records;
+    for (const QString& name : names)
+        records.append(aliases.typeOf(name)->create());
+    return records;
+}
 
 void check(bool holds, const char* promise)
 {
@@ -83,6 +94,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     int applicationArgc = 1;
     const QGuiApplication application(applicationArgc, argv);
+    const vz::test::ManualClock clock; // Records read the time as they are made.
     if (argc == 3 && std::string_view(argv[1]) == "--write-seeds")
         return writeSeeds(QString::fromLocal8Bit(argv[2]));
 #ifdef VZ_FUZZING

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "platform/records/AliasTable.h"
+#include "platform/records/List.h"
+#include "platform/records/Value.h"
+
 #include <vector>
 
 // What each fuzzer defines. FuzzMain.cpp hands them to the fuzzing engine, or runs them on their own.
@@ -13,6 +17,9 @@ std::vector<QByteArray> seeds();
 
 /// Reads one input as the application does. A fault ends the process, through a sanitizer or through check().
 void run(QByteArrayView input);
+
+/// A record of every type that has an alias in `aliases`, as it is created, in the order of the aliases.
+List<Value> everyRecord(const AliasTable& aliases);
 
 /// Ends the process with `promise` when it does not hold.
 void check(bool holds, const char* promise);

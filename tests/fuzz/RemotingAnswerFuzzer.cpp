@@ -18,6 +18,7 @@ std::vector<QByteArray> seeds()
         7,
         List<Value>{location, location, Object::create({{u"when"_s, QDateTime::fromSecsSinceEpoch(1e9)}})},
         Object::create({{u"id"_s, u"12"_s}, {u"bytes"_s, QByteArray("\x00\x01", 2)}, {u"ratio"_s, 0.5}}),
+        everyRecord(classAliases()),
     };
 
     std::vector<QByteArray> seeds;

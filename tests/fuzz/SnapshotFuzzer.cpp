@@ -1,10 +1,10 @@
 // A stored inspection, as the store reads it back.
 #include "FuzzTarget.h"
+#include "model/ServerContract.h"
 #include "model/inspection/Inspection.h"
 #include "platform/storage/PersistenceStore.h"
 #include "platform/storage/Zlib.h"
 #include "store/inspections/Snapshot.h"
-#include "support/ManualClock.h"
 
 #include <QTemporaryDir>
 
@@ -20,24 +20,17 @@ QByteArray contentOf(const QByteArray& snapshot)
     return zlib::uncompressed(snapshot, snapshot.size() * 1000).value();
 }
 
-/// What records and the snapshot stand on.
-struct Services {
-    QTemporaryDir folder;
-    test::ManualClock clock;
-    PersistenceStore store{folder.path()};
-};
-
 PersistenceStore& store()
 {
-    static Services services;
-    return services.store;
+    static const QTemporaryDir folder;
+    static PersistenceStore store(folder.path());
+    return store;
 }
 
 } // namespace
 
 std::vector<QByteArray> seeds()
 {
-    store();
     const auto inspection = make<Inspection>();
     inspection->setId(id);
     inspection->setUID(u"c0ffee"_s);
@@ -50,7 +43,12 @@ std::vector<QByteArray> seeds()
     inspection->setCurrentService(floors);
     inspection->setAreas({u"All areas"_s, u"Lobby"_s});
 
-    return {contentOf(*snapshot::bytesOf(make<Inspection>())), contentOf(*snapshot::bytesOf(inspection))};
+    std::vector<QByteArray> seeds{contentOf(*snapshot::bytesOf(make<Inspection>())),
+                                  contentOf(*snapshot::bytesOf(inspection))};
+    // Every member of every record, for the fuzzer to take apart.
+    inspection->setSublocations(everyRecord(classAliases()));
+    seeds.push_back(contentOf(*snapshot::bytesOf(inspection)));
+    return seeds;
 }
 
 void run(QByteArrayView input)
