@@ -1,6 +1,7 @@
 # Compiler and linker choices that hold for every target.
 
 option(VZ_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VZ_FUZZ "Build the fuzzers of tests/fuzz, with the sanitizers and coverage for them to follow" OFF)
 option(VZ_PRECOMPILE_HEADERS "Precompile the Qt and standard headers that nearly every file uses" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
@@ -8,10 +9,13 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 add_compile_options(-Wno-deprecated-declarations) # The stable_sort of libstdc++ 12 trips over its own deprecation.
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_FOREACH $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
 
-if(VZ_SANITIZE)
+if(VZ_SANITIZE OR VZ_FUZZ)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(VZ_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -2,6 +2,8 @@
 #include "platform/records/DeepCopy.h"
 #include "support/Fixture.h"
 
+#include <QElapsedTimer>
+
 namespace vz::test {
 namespace {
 
@@ -237,6 +239,22 @@ TEST(ASignature, EndsWhereItsTextIsCutOff)
     }
     for (const QString& text : {QString(), u"30"_s, u"300 "_s, u"-5 9 "_s})
         EXPECT_TRUE(SignatureDrawing::fromStrokeText(text).toImage().isNull());
+}
+
+TEST(ASignature, IsCutToWhatCanBeSeen)
+{
+    const SignatureDrawing drawing{
+        .size = {100, 50}, .lines = {{10, 10, 50, 10}, {-50, 10, 150, 10}, {10, -90, 10, 90}, {200, 9, 300, 9}}};
+    EXPECT_THAT(drawing.linesWithin({0, 0, 100, 50}),
+                ElementsAre(QLineF(10, 10, 50, 10), QLineF(-2, 10, 102, 10), QLineF(10, -2, 10, 52)));
+
+    // Found by fuzzing: the painter took over a second for each of these lines that run far past the image.
+    QElapsedTimer timer;
+    timer.start();
+    const QImage image =
+        SignatureDrawing::fromStrokeText(u"1 8192 M 0 0 L 2150332 8000 L 0 0 L 2150332 8000 L 0 0 "_s).toImage();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
 }
 
 } // namespace

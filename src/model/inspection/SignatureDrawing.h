@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -17,6 +18,10 @@ struct SignatureDrawing {
     /// Reads "width height M x y L x y ... ". A text that is cut off gives the lines before the cut.
     static SignatureDrawing fromStrokeText(QStringView text);
     QString toStrokeText() const;
+
+    /// The lines, cut to where they can be seen within `area` with the line width. The painter takes seconds over a
+    /// line that runs far past the image.
+    QList<QLineF> linesWithin(const QRectF& area) const;
 
     /// One pixel for each unit; null for a drawing without an area.
     QImage toImage() const;

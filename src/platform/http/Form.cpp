@@ -19,6 +19,8 @@ QByteArray partStart(const QByteArray& boundary, const QString& fieldName)
     return "--" + boundary + "\r\nContent-Disposition: form-data; name=" + quoted(fieldName);
 }
 
+} // namespace
+
 XmlResponse xmlResponseOf(const HttpResponse& response)
 {
     if (!response.succeeded())
@@ -27,8 +29,6 @@ XmlResponse xmlResponseOf(const HttpResponse& response)
         return {response, std::move(*root)};
     return {{HttpError::Malformed, u"The answer is no XML document"_s, response.status, response.body}};
 }
-
-} // namespace
 
 HttpRequest formRequest(const QUrl& url, const FormFields& fields)
 {

@@ -34,7 +34,10 @@ HttpRequest formRequest(const QUrl& url, const FormFields& fields);
 /// The fields and then the file as a multipart form, for HttpClient::post(). It sends and keeps no cookies.
 HttpRequest uploadRequest(const QUrl& url, const FormFields& fields, const FormFile& file);
 
-/// Posts with the current HttpClient. An answer that is no XML document is HttpError::Malformed.
+/// The answer read as XML. One that is no XML document is HttpError::Malformed.
+XmlResponse xmlResponseOf(const HttpResponse& response);
+
+/// Posts with the current HttpClient and reads the answer with xmlResponseOf().
 HttpCall postForXml(const HttpRequest& request, Callback<const XmlResponse&> done);
 
 } // namespace vz

@@ -3,6 +3,7 @@
 #include "platform/records/RecordType.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -24,6 +25,8 @@ public:
     const RecordType* typeOf(const QString& alias) const { return m_types.value(alias); }
     /// The first alias given for the type; empty when it has none and is written as an anonymous object.
     QString aliasOf(const RecordType& type) const { return m_aliases.value(&type); }
+    /// Every alias, in no order.
+    QStringList aliases() const { return m_types.keys(); }
 
 private:
     QHash<QString, const RecordType*> m_types;

@@ -26,7 +26,7 @@ void SignatureImage::paint(QPainter* painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setTransform(transform, true);
     painter->setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::RoundCap));
-    painter->drawLines(m_signature.lines);
+    painter->drawLines(m_signature.linesWithin(transform.inverted().mapRect(boundingRect())));
 }
 
 QTransform SignatureImage::placement() const
