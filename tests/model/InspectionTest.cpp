@@ -2,7 +2,6 @@
 #include "platform/records/DeepCopy.h"
 #include "support/Fixture.h"
 
-#include <QElapsedTimer>
 
 namespace vz::test {
 namespace {
@@ -248,13 +247,12 @@ TEST(ASignature, IsCutToWhatCanBeSeen)
     EXPECT_THAT(drawing.linesWithin({0, 0, 100, 50}),
                 ElementsAre(QLineF(10, 10, 50, 10), QLineF(-2, 10, 102, 10), QLineF(10, -2, 10, 52)));
 
-    // Found by fuzzing: the painter took over a second for each of these lines that run far past the image.
-    QElapsedTimer timer;
-    timer.start();
-    const QImage image =
-        SignatureDrawing::fromStrokeText(u"1 8192 M 0 0 L 2150332 8000 L 0 0 L 2150332 8000 L 0 0 "_s).toImage();
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+    // Found by fuzzing: lines that run far past a narrow image took the painter seconds each.
+    const auto found = SignatureDrawing::fromStrokeText(u"1 8192 M 0 0 L 2150332 8000 L 0 0 L 2150332 8000 L 0 0 "_s);
+    const QRectF reach = QRectF(0, 0, 1, 8192).adjusted(-2.5, -2.5, 2.5, 2.5);
+    for (const QLineF& line : found.linesWithin({0, 0, 1, 8192}))
+        EXPECT_TRUE(reach.contains(line.p1()) && reach.contains(line.p2()));
+    EXPECT_EQ(found.toImage().pixel(0, 0), qRgb(0, 0, 0));
 }
 
 } // namespace
