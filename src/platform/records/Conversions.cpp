@@ -72,6 +72,11 @@ QString flagText(bool flag)
     return flag ? u"true"_s : u"false"_s;
 }
 
+QString commaSeparated(const QStringList& ids)
+{
+    return ids.isEmpty() ? u""_s : ids.join(u',');
+}
+
 #ifdef __GLIBC__
 // Without TZ, this C library looks at the zone file again for every local time, which takes three quarters of the time
 // of decoding dated records. The price: a change of the system's zone shows at the next start.

@@ -40,5 +40,12 @@ TEST(ConversionsTest, WritesNumbersShortAndRoundsHalvesUp)
     EXPECT_EQ(fixedDecimal(-0.04, 1), "0.0");
 }
 
+TEST(ConversionsTest, JoinsIdsWithCommasAndNoneAsAnEmptyText)
+{
+    EXPECT_EQ(commaSeparated({u"4"_s, u"7"_s}), "4,7");
+    EXPECT_FALSE(commaSeparated({}).isNull());
+    EXPECT_TRUE(commaSeparated({}).isEmpty());
+}
+
 } // namespace
 } // namespace vz::test
