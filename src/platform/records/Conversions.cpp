@@ -74,7 +74,8 @@ QString flagText(bool flag)
 
 QString commaSeparated(const QStringList& ids)
 {
-    return ids.isEmpty() ? u""_s : ids.join(u',');
+    const QString joined = ids.join(u',');
+    return joined.isNull() ? u""_s : joined; // Qt joins nothing, or only empty texts, into an absent text.
 }
 
 #ifdef __GLIBC__

@@ -43,8 +43,10 @@ TEST(ConversionsTest, WritesNumbersShortAndRoundsHalvesUp)
 TEST(ConversionsTest, JoinsIdsWithCommasAndNoneAsAnEmptyText)
 {
     EXPECT_EQ(commaSeparated({u"4"_s, u"7"_s}), "4,7");
-    EXPECT_FALSE(commaSeparated({}).isNull());
-    EXPECT_TRUE(commaSeparated({}).isEmpty());
+    for (const QStringList& none : {QStringList(), QStringList{u""_s}}) {
+        EXPECT_FALSE(commaSeparated(none).isNull());
+        EXPECT_TRUE(commaSeparated(none).isEmpty());
+    }
 }
 
 } // namespace
