@@ -10,7 +10,7 @@
 namespace vz {
 namespace {
 
-/// The screens that the way to a work order or a location, as a notification takes it too, has above the dashboard.
+/// Of the way to a work order or a location that a notification takes, the screens above the dashboard.
 Stack aboveDashboard(Stack stack)
 {
     Q_ASSERT(!stack.empty() && stack.front().screen == routes::dashboard().screen);
@@ -27,8 +27,8 @@ void Dashboard::openWorkOrders()
 
 void Dashboard::openWorkOrder(const QString& messageID)
 {
-    const auto& user = *AppData::getInstance().currentUser();
-    pushAll(aboveDashboard(stackToWorkOrder(user, stage().isTablet(), messageID)));
+    if (const auto user = AppData::getInstance().currentUser())
+        pushAll(aboveDashboard(stackToWorkOrder(*user, stage().isTablet(), messageID)));
 }
 
 void Dashboard::newWorkOrder()
