@@ -6,17 +6,17 @@
 namespace vz {
 namespace {
 
-bool hasDashboard(const CurrentUser& user)
-{
-    return user.hasInspectionEditRole() && user.isWorkOrderUser();
-}
-
 Stack dashboardIfAny(const CurrentUser& user)
 {
     return hasDashboard(user) ? Stack{routes::dashboard()} : Stack{};
 }
 
 } // namespace
+
+bool hasDashboard(const CurrentUser& user)
+{
+    return user.hasInspectionEditRole() && user.isWorkOrderUser();
+}
 
 Destination homeViewOf(const CurrentUser& user, bool isTablet)
 {

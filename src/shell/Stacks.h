@@ -13,6 +13,8 @@ class ServiceLocation;
 
 using Stack = std::vector<Destination>;
 
+/// Whether the user's home view is the dashboard, beneath everything else.
+bool hasDashboard(const CurrentUser& user);
 Destination homeViewOf(const CurrentUser& user, bool isTablet);
 /// Just the home view for a user who does not inspect.
 Stack stackToLocation(const CurrentUser& user, bool isTablet, const Ref<ServiceLocation>& location);

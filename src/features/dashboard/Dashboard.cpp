@@ -1,11 +1,24 @@
 #include "features/dashboard/Dashboard.h"
 
+#include "model/people/CurrentUser.h"
 #include "session/AppData.h"
 #include "shell/DERurederar.h"
 #include "shell/Routes.h"
+#include "shell/Stacks.h"
 #include "store/ServiceLocationDAO.h"
 
 namespace vz {
+namespace {
+
+/// Of the way to a work order or a location that a notification takes, the screens above the dashboard.
+Stack aboveDashboard(Stack stack)
+{
+    Q_ASSERT(!stack.empty() && stack.front().screen == routes::dashboard().screen);
+    stack.erase(stack.begin());
+    return stack;
+}
+
+} // namespace
 
 void Dashboard::openWorkOrders()
 {
@@ -14,10 +27,8 @@ void Dashboard::openWorkOrders()
 
 void Dashboard::openWorkOrder(const QString& messageID)
 {
-    if (stage().isTablet())
-        push(routes::workOrders(messageID));
-    else
-        pushAll({routes::inbox(), routes::messageDetails(messageID)});
+    if (const auto user = AppData::getInstance().currentUser())
+        pushAll(aboveDashboard(stackToWorkOrder(*user, stage().isTablet(), messageID)));
 }
 
 void Dashboard::newWorkOrder()
@@ -38,10 +49,7 @@ void Dashboard::openServiceLocation(const QString& serviceLocationID)
     if (location->id().isEmpty())
         return openServiceLocations(); // A download has withdrawn it since the tiles were read.
     appData.setCurrentServiceLocation(location);
-    if (stage().isTablet())
-        push(routes::serviceLocations({.location = location}));
-    else
-        pushAll({routes::serviceLocationList(), routes::serviceLocationDetail(location)});
+    pushAll(aboveDashboard(stackToLocation(*appData.currentUser(), stage().isTablet(), location)));
 }
 
 void Dashboard::openSavedInspections()

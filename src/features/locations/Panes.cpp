@@ -2,6 +2,7 @@
 
 #include "model/people/CurrentUser.h"
 #include "session/AppData.h"
+#include "shell/Stacks.h"
 #include "ui/navigation/Stage.h"
 #include "ui/navigation/View.h"
 
@@ -18,7 +19,7 @@ void pushFromPane(View& pane, Destination destination)
 bool liesAboveDashboard()
 {
     const auto user = AppData::getInstance().currentUser();
-    return user && user->isWorkOrderUser();
+    return user && hasDashboard(*user);
 }
 
 } // namespace vz

@@ -1,5 +1,6 @@
 #include "features/messages/MessageFetcher.h"
 
+#include "platform/records/Conversions.h"
 #include "platform/records/Object.h"
 #include "platform/records/ValueList.h"
 #include "session/AppData.h"
@@ -56,9 +57,9 @@ void MessageFetcher::fetchMessages(const CurrentUser& user, const QStringList& i
         const Callback<> goOn(this, [onMessages, messages] { onMessages(messages); });
         MessageDAO().saveUpdateMessages(messages, kind, goOn, goOn);
     };
-    const QString idCSV = ids.isEmpty() ? u""_s : ids.join(u',');
-    m_messageRO.call(u"getMessageDOByIDsForStandaloneV2"_s, {user.positionIDCSV(), idCSV, !user.isClientUser(), false},
-                     {this, store}, whateverTheFault(this, onFault));
+    m_messageRO.call(u"getMessageDOByIDsForStandaloneV2"_s,
+                     {user.positionIDCSV(), commaSeparated(ids), !user.isClientUser(), false}, {this, store},
+                     whateverTheFault(this, onFault));
 }
 
 void MessageFetcher::fetchStatuses(const CurrentUser& user, Callback<> onFault)

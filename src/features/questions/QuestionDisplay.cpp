@@ -1,5 +1,7 @@
 #include "features/questions/QuestionDisplay.h"
 
+#include "platform/records/Conversions.h"
+
 #include <algorithm>
 
 namespace vz {
@@ -94,7 +96,7 @@ void QuestionDisplay::writeChoices(const QList<int>& indexes)
     QStringList ids;
     for (const int index : indexes)
         ids.append(m_question->possibleAnswers().at(index)->id());
-    m_question->setAnswer(ids.isEmpty() ? u""_s : ids.join(u','));
+    m_question->setAnswer(commaSeparated(ids));
 }
 
 } // namespace vz

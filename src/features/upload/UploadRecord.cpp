@@ -44,11 +44,6 @@ QString unratedPolicy(int choice)
     return onlyIf(choice != 0, choice == Constants::NA_RATING ? u"NA"_s : u"Default"_s);
 }
 
-QString commaSeparated(const List<QString>& ids)
-{
-    return ids.isEmpty() ? u""_s : ids.toQList().join(u',');
-}
-
 QString platformWord()
 {
     switch (Device::current().facts().system) {
@@ -112,11 +107,12 @@ FormFields templateFields(const Inspection& inspection)
         {u"templateType"_s, inspection.inspectionTemplateTypeID()},
         {u"advancedInspection"_s, flagText(inspection.advancedInspection())},
         {u"numJobTemplates"_s, QString::number(jobIDs.size())},
-        {u"JT"_s, onlyIf(!jobIDs.isNull(), commaSeparated(jobIDs))},
+        {u"JT"_s, onlyIf(!jobIDs.isNull(), commaSeparated(jobIDs.toQList()))},
         {u"numCQTemplates"_s, QString::number(questionTemplates.size())},
-        {u"CQT"_s, onlyIf(!questionTemplates.isNull(), commaSeparated(inspection.customQuestionTemplateIDs()))},
+        {u"CQT"_s,
+         onlyIf(!questionTemplates.isNull(), commaSeparated(inspection.customQuestionTemplateIDs().toQList()))},
         {u"numSSATemplates"_s, QString::number(ssaIDs.isNull() ? 0 : inspection.ssaTemplates().size())},
-        {u"SSAT"_s, onlyIf(!ssaIDs.isNull(), commaSeparated(ssaIDs))},
+        {u"SSAT"_s, onlyIf(!ssaIDs.isNull(), commaSeparated(ssaIDs.toQList()))},
     };
 }
 

@@ -72,6 +72,12 @@ QString flagText(bool flag)
     return flag ? u"true"_s : u"false"_s;
 }
 
+QString commaSeparated(const QStringList& ids)
+{
+    const QString joined = ids.join(u',');
+    return joined.isNull() ? u""_s : joined; // Qt joins nothing, or only empty texts, into an absent text.
+}
+
 #ifdef __GLIBC__
 // Without TZ, this C library looks at the zone file again for every local time, which takes three quarters of the time
 // of decoding dated records. The price: a change of the system's zone shows at the next start.

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +29,9 @@ QString idText(qint64 id);
 
 /// "true" or "false".
 QString flagText(bool flag);
+
+/// The ids joined by commas: "4,7". An empty text, never an absent one, for no ids.
+QString commaSeparated(const QStringList& ids);
 
 /// The moment that lies `milliseconds` after the epoch; invalid when there is no such moment.
 QDateTime momentOf(double milliseconds);

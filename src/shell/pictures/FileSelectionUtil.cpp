@@ -8,6 +8,7 @@
 #include "shell/pictures/FilePicker.h"
 #include "shell/pictures/PictureImport.h"
 #include "shell/pictures/PicturePipeline.h"
+#include "ui/kit/ColorUtils.h"
 
 #include <QFileInfo>
 
@@ -102,7 +103,7 @@ void browseWithChooser(QQuickItem* view, const Answer& report)
         }
     };
     const auto colorText = [](const char* name) {
-        return app().stage().themeColor(name).name(QColor::HexArgb).toUpper();
+        return ("#FF"_L1 + ColorUtils::intToHex(app().stage().themeColor(name).rgb() & 0xFFFFFF)).toUpper();
     };
     auto& chooser = FileChooserInterface::getInstance();
     awaitChoice(chooser, Callback<const QStringList&>(view, takeFiles), report);

@@ -40,5 +40,14 @@ TEST(ConversionsTest, WritesNumbersShortAndRoundsHalvesUp)
     EXPECT_EQ(fixedDecimal(-0.04, 1), "0.0");
 }
 
+TEST(ConversionsTest, JoinsIdsWithCommasAndNoneAsAnEmptyText)
+{
+    EXPECT_EQ(commaSeparated({u"4"_s, u"7"_s}), "4,7");
+    for (const QStringList& none : {QStringList(), QStringList{u""_s}}) {
+        EXPECT_FALSE(commaSeparated(none).isNull());
+        EXPECT_TRUE(commaSeparated(none).isEmpty());
+    }
+}
+
 } // namespace
 } // namespace vz::test

@@ -3,6 +3,7 @@
 #include "features/workorders/details/MessageFacts.h"
 #include "model/Constants.h"
 #include "platform/device/Device.h"
+#include "platform/records/Conversions.h"
 #include "shell/DERurederar.h"
 #include "ui/theme/Texts.h"
 
@@ -27,7 +28,7 @@ QString getSelectedIDsCSV(const RefList<MessagePerson>& persons)
         if (person->selected() && person->position())
             ids.append(person->position()->id());
     }
-    return Post::commaSeparated(ids);
+    return commaSeparated(ids);
 }
 
 QString pathOf(const Attachment& attachment)
@@ -103,11 +104,6 @@ QString Post::addAttachments(const RefList<Attachment>& attachments, InternalFil
     }
     add(u"dropboxAttachments"_s, cloudFiles);
     return {};
-}
-
-QString Post::commaSeparated(const QStringList& ids)
-{
-    return ids.isEmpty() ? u""_s : ids.join(u',');
 }
 
 bool Post::addFile(const QString& id, const QString& path, bool isInternal)

@@ -29,9 +29,6 @@ public:
 
     const Ref<Object>& record() const { return m_record; }
 
-    /// "" for none, never an absent text.
-    static QString commaSeparated(const QStringList& ids);
-
 private:
     bool addFile(const QString& id, const QString& path, bool isInternal);
 

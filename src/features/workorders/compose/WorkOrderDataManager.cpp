@@ -170,7 +170,7 @@ QString WorkOrderDataManager::getMessageTypeIDsCSV() const
         if (type->selected() && type->enabled())
             ids.append(type->id());
     }
-    return Post::commaSeparated(ids);
+    return commaSeparated(ids);
 }
 
 RefList<DynamicInspectionTemplate> WorkOrderDataManager::customQuestionTemplates() const

@@ -2,6 +2,7 @@
 
 #include "features/questions/AnswerRules.h"
 #include "model/workorders/DueDate.h"
+#include "platform/records/Conversions.h"
 
 namespace vz {
 
@@ -30,7 +31,7 @@ Post WorkOrderDraft::toPost(const WorkOrderDataManager& data) const
         post.add(u"dueDate"_s, text.date);
         post.add(u"dueTime"_s, text.time);
     }
-    post.add(u"subLocSec"_s, Post::commaSeparated(placeIDs));
+    post.add(u"subLocSec"_s, commaSeparated(placeIDs));
     post.addRecipients(data.clientRecipients(), data.spRecipients());
     if (!data.messageTypes().isEmpty())
         post.add(u"messageTypeIDsCSV"_s, data.getMessageTypeIDsCSV());
