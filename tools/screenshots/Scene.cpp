@@ -66,7 +66,13 @@ Studio::Studio(const QString& sceneName, FormFactor factor, const QString& langu
 void Studio::shoot(UiDriver& ui, const QString& state) const
 {
     const QString file = (state.isEmpty() ? m_path : m_path + u'-' + state) + ".png"_L1;
-    if (!ui.grab().save(file))
+    // Now and then the offscreen platform hands back no picture at the first try.
+    QImage picture = ui.grab();
+    for (int retry = 0; picture.isNull() && retry < 3; ++retry)
+        picture = ui.grab();
+    if (picture.isNull())
+        throw DriverError(u"Cannot take %1"_s.arg(file));
+    if (!picture.save(file))
         throw DriverError(u"Cannot write %1"_s.arg(file));
     for (const QString& flaw : flawsOn(*ui.stage().contentItem()))
         m_flaws.append(u"%1 %2"_s.arg(file, flaw));
