@@ -15,8 +15,9 @@ class Studio {
 public:
     Studio(const QString& sceneName, FormFactor formFactor, const QString& language, const QDir& folder);
 
-    /// Writes NAME.png, or NAME-state.png.
+    /// Writes NAME.png, or NAME-state.png, and notes what is wrong on it.
     void shoot(UiDriver& ui, const QString& state = {}) const;
+    const QStringList& flaws() const { return m_flaws; }
 
     const FormFactor formFactor;
     FakeDevice device;
@@ -24,6 +25,7 @@ public:
 
 private:
     QString m_path;
+    mutable QStringList m_flaws;
 };
 
 /// Declare one at namespace scope, in a file under scenes/, and the tool runs it.

@@ -35,10 +35,12 @@ void addSheets()
 
 void play(const Scene& scene, const QString& language, const QDir& folder)
 {
-    for (const FormFactor formFactor : {FormFactor::Phone, FormFactor::Tablet}) {
+    for (const FormFactor formFactor : {FormFactor::Phone, FormFactor::Tablet, FormFactor::PortraitTablet}) {
         try {
             Studio studio(scene.name, formFactor, language, folder);
             scene.play(studio);
+            for (const QString& flaw : studio.flaws())
+                report(flaw);
         } catch (const DriverError& error) {
             report(u"%1: %2"_s.arg(scene.name, QString::fromUtf8(error.what())));
         }
@@ -60,7 +62,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({u"language"_s, u"The device's language, such as es or fr_CA."_s, u"CODE"_s, u"en_US"_s});
-    parser.addPositionalArgument(u"DIR"_s, u"Gets the folders phone and tablet."_s);
+    parser.addPositionalArgument(u"DIR"_s, u"Gets the folders phone, tablet and tablet-portrait."_s);
     parser.addPositionalArgument(u"NAME"_s, u"Only the scenes that this pattern matches."_s, u"[NAME]"_s);
     parser.process(application);
     const QStringList arguments = parser.positionalArguments();

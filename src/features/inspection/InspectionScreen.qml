@@ -6,7 +6,9 @@ import Vadezod.Ui
 InspectionView {
     id: view
 
+    // Dialog buttons are in capitals, as in every other dialog.
     component Choice: Button {
+        font.capitalization: Font.AllUppercase
         Layout.fillWidth: true
         Layout.preferredWidth: 1
     }

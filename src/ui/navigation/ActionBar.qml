@@ -46,6 +46,9 @@ Rectangle {
         styleColor: Theme.chromeShadow
         font.pixelSize: Theme.fontTitle
         font.bold: true
+        // A long title, as some translations have, gets a little smaller before it loses its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontBody
         Accessible.role: Accessible.Heading
     }
 

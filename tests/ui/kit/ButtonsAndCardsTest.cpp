@@ -20,6 +20,20 @@ TEST_F(ButtonsAndCardsTest, ATransparentButtonTakesTapsUpToSixPointsOutside)
     EXPECT_EQ(view.property("taps"), 4);
 }
 
+TEST_F(ButtonsAndCardsTest, ALabelALittleTooLongShrinksAndOneFarTooLongIsCut)
+{
+    ui.load(uR"(
+        Column {
+            Button { text: "Enregistrer pour plus tard"; glyph: IconText.save; width: implicitWidth * 0.92 }
+            Button { text: "Terminer et téléverser"; width: implicitWidth * 0.6 }
+        }
+    )"_s);
+    const QQuickItem& shrunk = ui.find("Enregistrer pour plus tard");
+    EXPECT_FALSE(shrunk.property("truncated").toBool());
+    EXPECT_LT(shrunk.property("fontInfo").toMap().value(u"pixelSize"_s).toInt(), 15);
+    EXPECT_TRUE(ui.find("Terminer et téléverser").property("truncated").toBool());
+}
+
 TEST_F(ButtonsAndCardsTest, ChoicesFlipOnATapAndShowIt)
 {
     const View& view = ui.load(uR"(

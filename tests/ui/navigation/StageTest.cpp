@@ -41,9 +41,23 @@ TEST_F(StageTest, TheTitleIsCentredUntilItMustGiveWay)
     const QQuickItem& title = ui.find("titleDisplay");
     EXPECT_GE(title.x(), ui.find("backButton").width());
     EXPECT_LE(title.x() + title.width(), 360);
+    EXPECT_TRUE(title.property("truncated").toBool());
 
     ui.find("actionBar").setVisible(false);
     EXPECT_EQ(ui.find("content").height(), 640);
+}
+
+TEST_F(StageTest, ATitleALittleTooLongIsSetSmallerAndShownWhole)
+{
+    ui.load(uR"(actionBar: ActionBar {
+        title: "Questions personnalisées"
+        navigation: BackButton {}
+        actions: ActionButton { glyph: IconText.home; text: "Home" }
+    })"_s);
+    const QQuickItem& title = ui.find("titleDisplay");
+    EXPECT_FALSE(title.property("truncated").toBool());
+    EXPECT_LT(title.property("fontInfo").toMap().value(u"pixelSize"_s).toInt(), 18);
+    EXPECT_LE(title.x() + title.width(), ui.find("Home").mapToScene({}).x());
 }
 
 TEST_F(StageTest, TheDriverScrollsToATargetButRefusesWhatAUserCannotReach)

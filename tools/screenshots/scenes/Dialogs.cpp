@@ -10,7 +10,7 @@ namespace {
 const Scene dialogs(u"Dialogs"_s, [](Studio& studio) {
     TestWindow ui(studio.device, studio.clock, studio.formFactor);
     View& view = ui.load(uR"(
-        actionBar: ActionBar { title: "Dialogs"; actions: ActionButton { objectName: "camera"; glyph: IconText.camera } }
+        actionBar: ActionBar { title: "Dialogs"; actions: ActionButton { objectName: "camera"; glyph: IconText.camera; text: "Camera" } }
         SimpleMobileDialog {
             objectName: "information"; title: "Floor care"
             LabelledField { label: "Frequency"; value: "Every weekday" }

@@ -98,7 +98,7 @@ const Scene filterForm(u"FilterForm"_s, [](Studio& studio) {
     studio.shoot(ui);
     ui.tap("Area");
     studio.shoot(ui, u"open"_s);
-    if (studio.formFactor == FormFactor::Tablet) {
+    if (studio.formFactor != FormFactor::Phone) {
         ui.tap("filterBackButton");
         ui.tap("From");
         studio.shoot(ui, u"date"_s);
@@ -115,7 +115,8 @@ const Scene splitView(u"SplitViewNavigator"_s, [](Studio& studio) {
     split->leftNavigator().replaceAll({{u"Locations"_s, {}}});
     split->rightNavigator().replaceAll({{u"Detail"_s, {}}});
     studio.shoot(ui);
-    ui.rotate();
+    if (studio.formFactor == FormFactor::Tablet)
+        ui.rotate();
     split->showFirstViewNavigatorInPopUp();
     studio.shoot(ui, u"portrait"_s);
 });

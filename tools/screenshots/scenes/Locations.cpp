@@ -5,10 +5,13 @@
 namespace vz::test {
 namespace {
 
-void leaveDetail(UiDriver& ui)
+/// Back to the list of locations, which a tablet shows beside the detail, or over it when upright.
+void leaveDetail(UiDriver& ui, FormFactor formFactor)
 {
-    if (!app().isTablet())
+    if (formFactor == FormFactor::Phone)
         ui.back();
+    else if (formFactor == FormFactor::PortraitTablet)
+        ui.tap("locations");
 }
 
 const AppScene list(u"ServiceLocationListView"_s, [](RunningApp& running, Studio& studio) {
@@ -29,7 +32,7 @@ const AppScene list(u"ServiceLocationListView"_s, [](RunningApp& running, Studio
         running.openLocation(location);
         ui.tap("favoritesGroup");
         running.waitForWrites();
-        leaveDetail(ui);
+        leaveDetail(ui, studio.formFactor);
     }
     studio.shoot(ui);
 
@@ -75,7 +78,8 @@ const AppScene split(u"ServiceLocationView"_s, [](RunningApp& running, Studio& s
         return;
     running.signInWithLocations(demo::manager);
     studio.shoot(running.ui);
-    running.ui.rotate();
+    if (studio.formFactor == FormFactor::Tablet)
+        running.ui.rotate();
     running.openLocation(demo::cedarClinic);
     studio.shoot(running.ui, u"portrait"_s);
     running.ui.tap("locations");

@@ -15,7 +15,7 @@ View {
             ItemRenderer { text: "Pressed"; down: true }
             ItemRenderer { text: "Selected"; highlighted: true }
             LoadMoreItemRenderer { text: "Load more..." }
-            LoadMoreItemRenderer { loading: true }
+            LoadMoreItemRenderer { text: "Load more..."; loading: true }
         }
 
         Group {

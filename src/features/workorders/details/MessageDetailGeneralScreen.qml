@@ -124,6 +124,7 @@ MessageDetailGeneralView {
 
             Button {
                 objectName: "changeAndFileBtn"
+                font.capitalization: Font.AllUppercase
                 text: Texts.get("air.prompt.ChangeAndFile")
                 Layout.fillWidth: true
                 onClicked: question.close(true, true)
@@ -131,6 +132,7 @@ MessageDetailGeneralView {
 
             Button {
                 objectName: "changeOnlyBtn"
+                font.capitalization: Font.AllUppercase
                 variant: Button.Hollow
                 text: Texts.get("air.prompt.ChangeStatusOnly")
                 Layout.fillWidth: true
@@ -140,6 +142,7 @@ MessageDetailGeneralView {
             Button {
                 objectName: "cancelButton"
                 variant: Button.Plain
+                font.capitalization: Font.AllUppercase
                 text: Texts.get("flex.prompt.Cancel")
                 Layout.fillWidth: true
                 onClicked: question.close()

@@ -61,6 +61,9 @@ T.Button {
             visible: button.labelVisible
             text: button.text
             font: button.font
+            // A label too long for its button, as in some translations, gets a little smaller before it loses its end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.min(button.font.pixelSize, Theme.fontSmall)
             color: button.labelColor
             Accessible.ignored: true
         }
