@@ -101,7 +101,7 @@ Item {
             T.AbstractButton {
                 id: notesButton
                 objectName: "notesButton"
-                enabled: row.notes !== ""
+                visible: row.notes !== ""
                 text: row.notes
                 Layout.fillWidth: true
                 Layout.preferredHeight: row.contentHeight
