@@ -19,8 +19,7 @@ class LocationList : public QObject {
 public:
     ListModel* rows() { return &m_shown; }
     const LocationRow& at(int index) const { return m_shown.at(index); }
-    /// Whether `index` is a row that is shown. A row that the list has just dropped may still answer a tap.
-    bool holds(int index) const { return index >= 0 && index < m_shown.count(); }
+    bool holds(int index) const { return m_shown.holds(index); }
     void setRows(LocationRows rows);
 
     QString searchText() const { return m_searchText; }
