@@ -34,6 +34,8 @@ public:
 
     const std::vector<Row>& rows() const { return m_rows; }
     const Row& at(int row) const { return m_rows.at(row); }
+    /// Whether `row` is shown. A delegate that the list has just dropped may still answer a tap, with index -1.
+    bool holds(int row) const { return row >= 0 && row < count(); }
 
     /// Shows these rows. Where Row has ==, the unchanged rows before and after a change keep their delegates.
     void setRows(std::vector<Row> rows)

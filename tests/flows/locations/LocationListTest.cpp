@@ -161,6 +161,20 @@ TEST_F(LocationListFlow, ASearchLastsUntilItIsCancelledOrALocationIsPicked)
     EXPECT_FALSE(appData().currentServiceLocation());
 }
 
+TEST_F(LocationListFlow, ARowThatASearchRemovesUnderTheFingerOpensNothing)
+{
+    signInWithLocations();
+    ui.tap("searchButton");
+    ui.press(ui.centreOf("Alder Grove Elementary"));
+    for (const QChar character : u"-1.5"_s) { // Typed with the other hand.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QCoreApplication::sendEvent(&ui.stage(), &key);
+    }
+    ui.release();
+    EXPECT_TRUE(app().isShowing(routes::serviceLocationList));
+    EXPECT_FALSE(appData().currentServiceLocation());
+}
+
 TEST_F(LocationListFlow, TheListFollowsAFingerOnTheIndexBar)
 {
     signInWithLocations();

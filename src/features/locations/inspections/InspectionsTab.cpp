@@ -55,6 +55,8 @@ void InspectionsTab::readLists()
 
 void InspectionsTab::openSaved(int index)
 {
+    if (!m_saved.holds(index))
+        return;
     const Ref<Inspection> entry = m_saved.at(index);
     // The inspection in progress is saved first: it may be this very one.
     if (refusesWhileSending(*entry) || !app().saveBeforeLeaving())
@@ -78,8 +80,11 @@ void InspectionsTab::uploadQueue()
                              }});
 }
 
-void InspectionsTab::askToDelete(const Ref<Inspection>& entry)
+void InspectionsTab::askToDelete(const RowModel<Ref<Inspection>>& list, int index)
 {
+    if (!list.holds(index))
+        return emit deletionSettled();
+    const Ref<Inspection> entry = list.at(index);
     if (refusesWhileSending(*entry))
         return emit deletionSettled();
     confirm(this, deleteQuestion(entry), {this, [this, entry] { deleteEntry(*entry); }},

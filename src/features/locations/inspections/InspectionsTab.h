@@ -23,8 +23,8 @@ public:
     Q_INVOKABLE void readLists();
     Q_INVOKABLE void openSaved(int index);
     // Both ask first.
-    Q_INVOKABLE void deleteSaved(int index) { askToDelete(m_saved.at(index)); }
-    Q_INVOKABLE void deleteNotUploaded(int index) { askToDelete(m_notUploaded.at(index)); }
+    Q_INVOKABLE void deleteSaved(int index) { askToDelete(m_saved, index); }
+    Q_INVOKABLE void deleteNotUploaded(int index) { askToDelete(m_notUploaded, index); }
     Q_INVOKABLE void uploadQueue();
 
 signals:
@@ -33,7 +33,7 @@ signals:
     void uploadRequested();
 
 private:
-    void askToDelete(const Ref<Inspection>& entry);
+    void askToDelete(const RowModel<Ref<Inspection>>& list, int index);
     void deleteEntry(const Inspection& entry);
     bool refusesWhileSending(const Inspection& entry);
 

@@ -19,6 +19,7 @@ class LocationList : public QObject {
 public:
     ListModel* rows() { return &m_shown; }
     const LocationRow& at(int index) const { return m_shown.at(index); }
+    bool holds(int index) const { return m_shown.holds(index); }
     void setRows(LocationRows rows);
 
     QString searchText() const { return m_searchText; }

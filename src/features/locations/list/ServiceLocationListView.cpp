@@ -50,6 +50,8 @@ void ServiceLocationListView::refresh()
 
 void ServiceLocationListView::pick(int index)
 {
+    if (!m_serviceLocations.holds(index))
+        return;
     const auto location = loadLocation(m_serviceLocations.at(index).id, m_personID);
     m_serviceLocations.select({});
     callLater({this, &ServiceLocationListView::endSearch});
