@@ -2,7 +2,6 @@
 #include "platform/records/DeepCopy.h"
 #include "support/Fixture.h"
 
-
 namespace vz::test {
 namespace {
 
