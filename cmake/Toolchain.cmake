@@ -28,3 +28,12 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# The test builds make some forty executables that each link the whole application; this keeps them small on disk.
+# Position-dependent code needs no relocation table, the archives only name their objects, and the debug lines are
+# compressed.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_link_options(-no-pie -Wl,--compress-debug-sections=zlib)
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endif()
