@@ -114,6 +114,21 @@ TEST_F(QuestionsTest, ARefusedTextIsNoAnswerAndIsExplainedOnceItsFieldIsLeft)
     EXPECT_TRUE(dispensers->isValid());
 }
 
+TEST_F(QuestionsTest, ARefusedTextIsMarkedOnlyOnceItsFieldIsLeftAndThenUntilItIsMended)
+{
+    openTab();
+    QQuickItem& field = partOf(dispensers);
+    const auto isMarked = [&] { return field.property("invalid").toBool(); };
+    ui.type(field, u"15"_s);
+    EXPECT_FALSE(isMarked()) << "while it is typed and unexplained";
+    ui.tap("Freezer temperature");
+    EXPECT_TRUE(isMarked());
+    ui.type(field, u"20"_s);
+    EXPECT_TRUE(isMarked()) << "while the explanation still shows";
+    ui.type(field, u"10\n"_s);
+    EXPECT_FALSE(isMarked());
+}
+
 TEST_F(QuestionsTest, GoingBackAsksToCloseTheInspection)
 {
     View& view = openTab();
