@@ -17,6 +17,7 @@
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/kit/panels/SidePanel.h"
 #include "ui/navigation/SplitViewNavigator.h"
+#include "ui/navigation/Stage.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {
@@ -63,6 +64,12 @@ bool ServiceLocationDetailView::mayChooseTemplates()
 bool ServiceLocationDetailView::isAboveDashboard()
 {
     return liesAboveDashboard();
+}
+
+bool ServiceLocationDetailView::showsBackButton() const
+{
+    const ScreenFacts& screen = stage().screenFacts();
+    return !screen.isTablet() || (screen.isPortrait() && isAboveDashboard());
 }
 
 void ServiceLocationDetailView::startInspection()
@@ -117,6 +124,7 @@ void ServiceLocationDetailView::goBack()
 
 void ServiceLocationDetailView::initialize()
 {
+    connect(&stage().screenFacts(), &ScreenFacts::resized, this, &ServiceLocationDetailView::showsBackButtonChanged);
     viewDataChanged();
     if (!m_location)
         callLater({this, &ServiceLocationDetailView::showLocations});

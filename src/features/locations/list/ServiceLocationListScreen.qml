@@ -13,7 +13,7 @@ ServiceLocationListView {
         title: Texts.get("air.prompt.ServiceLocations")
         navigation: [
             BackButton {
-                visible: !view.isHomeView && !ScreenFacts.isPortraitTablet
+                visible: view.showsBackButton
                 onClicked: view.goBack()
             },
             ActionButton {
