@@ -15,6 +15,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <numeric>
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
@@ -75,6 +76,7 @@ private:
     void note(const QString& step);
 
     // The steps.
+    void signInOrTap();
     void tapSomething();
     void dragAList();
     void typeSomething();
@@ -144,31 +146,24 @@ void Soak::note(const QString& step)
 
 void Soak::takeStep()
 {
+    // Each is taken as often as its weight says, out of their sum.
+    struct Step {
+        int weight;
+        void (Soak::*take)();
+    };
+    static constexpr Step steps[]{{30, &Soak::signInOrTap},  {15, &Soak::tapSomething},   {8, &Soak::dragAList},
+                                  {7, &Soak::typeSomething}, {8, &Soak::pressBack},       {14, &Soak::letTimePass},
+                                  {3, &Soak::rotate},        {3, &Soak::notify},          {2, &Soak::restartApp},
+                                  {7, &Soak::arrangeMishap}, {3, &Soak::switchConnection}};
+    static constexpr int totalWeight = std::accumulate(std::begin(steps), std::end(steps), 0,
+                                                       [](int sum, const Step& step) { return sum + step.weight; });
+
     const QString before = screenName();
-    const int roll = m_dice.below(100);
+    const Step* step = std::begin(steps);
+    for (int roll = m_dice.below(totalWeight); roll >= step->weight; ++step)
+        roll -= step->weight;
     try {
-        if (!app().isLoggedIn() && roll < 30)
-            signInAtRandom();
-        else if (roll < 45)
-            tapSomething();
-        else if (roll < 53)
-            dragAList();
-        else if (roll < 60)
-            typeSomething();
-        else if (roll < 68)
-            pressBack();
-        else if (roll < 82)
-            letTimePass();
-        else if (roll < 85)
-            rotate();
-        else if (roll < 88)
-            notify();
-        else if (roll < 90)
-            restartApp();
-        else if (roll < 97)
-            arrangeMishap();
-        else
-            switchConnection();
+        (this->*step->take)();
     } catch (const DriverError& error) {
         note(u"  (not done: %1)"_s.arg(QString::fromStdString(error.what()).left(160)));
     } catch (const std::exception& error) {
@@ -180,6 +175,11 @@ void Soak::takeStep()
     waitForQuiet();
     ++m_screens[screenName()];
     check();
+}
+
+void Soak::signInOrTap()
+{
+    app().isLoggedIn() ? tapSomething() : signInAtRandom();
 }
 
 void Soak::tapSomething()

@@ -87,11 +87,15 @@ void QuestionDisplay::setTyping(bool typing)
 
 void QuestionDisplay::choose(int index)
 {
+    if (index < -1 || index >= m_question->possibleAnswers().size())
+        return;
     writeChoices(index < 0 ? QList<int>() : QList<int>{index});
 }
 
 void QuestionDisplay::tick(int index, bool ticked)
 {
+    if (index < 0 || index >= m_question->possibleAnswers().size())
+        return;
     QList<int> indexes = chosen();
     indexes.removeAll(index);
     if (ticked)

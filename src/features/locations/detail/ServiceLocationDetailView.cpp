@@ -83,7 +83,7 @@ void ServiceLocationDetailView::startInspection()
 
 void ServiceLocationDetailView::startInspectionOfType(int row)
 {
-    if (row < 1)
+    if (row < 1 || row > m_templateTypes.size())
         return;
     start([typeID = m_templateTypes.at(row - 1)->inspectionTemplateTypeID()](AppData& appData) {
         appData.createNewInspectionWithInspectionTemplateType(typeID);
