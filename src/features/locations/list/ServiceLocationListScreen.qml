@@ -135,10 +135,12 @@ ServiceLocationListView {
         }
     }
 
-    InspectionsTab {
-        objectName: "inspectionsTab"
+    // Made when it is first shown, and kept: the list of locations comes up sooner without it.
+    Loader {
         anchors.fill: parent
         anchors.topMargin: tabs.height
+        active: view.showsInspections || item !== null
         visible: view.showsInspections
+        sourceComponent: InspectionsTab { objectName: "inspectionsTab" }
     }
 }
