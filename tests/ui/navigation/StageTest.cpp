@@ -1,14 +1,31 @@
 #include "support/ui/TestWindow.h"
+#include "ui/navigation/QmlCatalog.h"
 #include "ui/theme/IconText.h"
 #include "ui/theme/Texts.h"
 
+#include <QDirIterator>
 #include <QMetaProperty>
+#include <QQmlEngine>
 #include <QRawFont>
 
 namespace vz::test {
 namespace {
 
 using StageTest = WindowFixture;
+
+TEST(QmlCatalogTest, NamesEveryQmlFileOfTheLinkedModulesDownToTheDeepestFolder)
+{
+    QQmlEngine engine;
+    QmlCatalog catalog(engine);
+    int files = 0;
+    QDirIterator walk(u":/qt/qml/Vadezod"_s, {u"*.qml"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QFileInfo file = walk.nextFileInfo();
+        EXPECT_TRUE(catalog.contains(file.baseName())) << qPrintable(file.filePath());
+        ++files;
+    }
+    EXPECT_GT(files, 50);
+}
 
 TEST_F(StageTest, TypingEndsBeforeATapOrTheBackKeyActs)
 {
