@@ -1,6 +1,7 @@
 #include "Walk.h"
 #include "model/inspection/Inspection.h"
 #include "model/people/CurrentUser.h"
+#include "platform/http/HttpClient.h"
 #include "store/InspectionDAO.h"
 #include "store/ServiceLocationDAO.h"
 #include "store/inspections/Snapshot.h"
@@ -117,12 +118,14 @@ private:
     void goOnWithTheUpload();
     void reopenASavedInspection();
     void uploadTheQueue();
-    void goToTheLocations();
-    void goToTheStoredInspections();
+    bool goToTheLocations();
+    bool goToTheStoredInspections();
 
     // Where a step fits.
     bool isSignedOut() const;
+    bool isSignedOutOffline() const;
     bool mayInspect() const;
+    bool hasQueue() const;
     bool isOnStartFilter() const;
     bool isInspecting() const;
     bool isUploading() const;
@@ -192,6 +195,8 @@ void Soak::walk()
 void Soak::note(const QString& step)
 {
     recentSteps.push_back(u"%1 [%2] %3"_s.arg(m_step).arg(screenName(), step).toStdString());
+    if (m_plan.traces)
+        std::cout << recentSteps.back() << std::endl;
     if (recentSteps.size() > recentStepCount)
         recentSteps.pop_front();
 }
@@ -211,6 +216,8 @@ const std::vector<Soak::Step> Soak::steps{
     {8, &Soak::startAnInspection, &Soak::mayInspect},
     {4, &Soak::reopenASavedInspection, &Soak::mayInspect},
     {2, &Soak::uploadTheQueue, &Soak::mayInspect},
+    {10, &Soak::uploadTheQueue, &Soak::hasQueue},
+    {10, &Soak::switchConnection, &Soak::isSignedOutOffline}, // Who cannot sign in offline finds a connection.
     {20, &Soak::moveOnFromTheStartFilter, &Soak::isOnStartFilter},
     {25, &Soak::rateSomething, &Soak::isInspecting},
     {4, &Soak::saveTheInspection, &Soak::isInspecting},
@@ -306,10 +313,12 @@ void Soak::typeSomething()
 
 void Soak::signInAtRandom()
 {
-    const demo::User& user = *m_dice.pick(accounts);
+    // Most sign-ins are of the accounts that inspect, so that inspections are saved and uploaded in every walk.
+    static const std::array inspectors{&demo::manager, &demo::field};
+    const demo::User& user = m_dice.chance(0.6) ? *m_dice.pick(inspectors) : *m_dice.pick(accounts);
     note(u"sign in as %1"_s.arg(user.userName));
-    if (!ui.shows("userNameInput"))
-        return;
+    if (reachable(QStringList{u"userNameInput"_s}).isEmpty())
+        return ui.back(); // Out of the dialog or the screen in the way.
     ui.type("userNameInput", user.userName);
     ui.type("passwordInput", demo::password + u'\n');
 }
@@ -365,6 +374,7 @@ void Soak::arrangeMishap()
     for (const dev::Request& request : server.requests())
         names.append(request.name);
     names.removeDuplicates();
+    names.sort(); // Requests that go out together arrive in any order.
     if (names.isEmpty() || m_dice.chance(0.1)) {
         names = {QString()};
     }
@@ -397,11 +407,13 @@ void Soak::startAnInspection()
     const auto locations = ServiceLocationDAO().loadServiceLocationList(user->personID());
     if (locations.isEmpty()) {
         note(u"no location to start at"_s);
-        return goToTheLocations();
+        goToTheLocations();
+        return;
     }
     const auto location = locations.at(m_dice.below(locations.size()));
     note(u"start an inspection at %1"_s.arg(location->name()));
-    goToTheLocations();
+    if (!goToTheLocations())
+        return;
     openLocation({location->id(), location->name()});
     ui.tap("inspectionBtn");
 }
@@ -468,7 +480,8 @@ void Soak::goOnWithTheUpload()
 void Soak::reopenASavedInspection()
 {
     note(u"reopen a saved inspection"_s);
-    goToTheStoredInspections();
+    if (!goToTheStoredInspections())
+        return;
     const auto rows = findItems(ui.find("savedList"), [](const QQuickItem& item) {
         return item.objectName() == u"inspectionRow" && isShown(item);
     });
@@ -482,32 +495,47 @@ void Soak::reopenASavedInspection()
 void Soak::uploadTheQueue()
 {
     note(u"upload the queue"_s);
-    goToTheStoredInspections();
-    ui.tap("uploadButton");
+    if (goToTheStoredInspections())
+        ui.tap("uploadButton");
 }
 
-/// On the way to the list of locations: one step back at a time, or there from the home view.
-void Soak::goToTheLocations()
+/// On the way to the list of locations: there from the home view, or one step back. Returns whether it is there.
+bool Soak::goToTheLocations()
 {
     if (ui.shows("slBtn"))
-        return;
+        return true;
     if (ui.shows("locations"))
-        return ui.tap("locations");
-    if (!app().isShowing(routes::dashboard))
-        return ui.back();
-    open(app().isTablet() ? routes::serviceLocations() : routes::serviceLocationList());
+        ui.tap("locations");
+    else if (app().isShowing(routes::dashboard))
+        open(app().isTablet() ? routes::serviceLocations() : routes::serviceLocationList());
+    else
+        ui.back();
     waitForQuiet();
+    return ui.shows("slBtn");
 }
 
-void Soak::goToTheStoredInspections()
+bool Soak::goToTheStoredInspections()
 {
-    goToTheLocations();
+    if (!goToTheLocations())
+        return false;
     ui.tap("savedBtn");
+    return true;
 }
 
 bool Soak::isSignedOut() const
 {
     return !app().isLoggedIn();
+}
+
+bool Soak::isSignedOutOffline() const
+{
+    return !m_online && isSignedOut();
+}
+
+bool Soak::hasQueue() const
+{
+    const auto user = AppData::getInstance().currentUser();
+    return mayInspect() && !InspectionDAO().loadFinishedInspectionList(user->personID()).isEmpty();
 }
 
 bool Soak::mayInspect() const
@@ -628,12 +656,12 @@ QString Soak::uidOfRow(const QQuickItem& item) const
     return index >= 0 && index < rows.size() ? rows.at(index)->UID() : QString();
 }
 
-/// Runs the event loop until the server has heard nothing new for a while, so that answers on loopback arrive before
-/// the next step, and the walk repeats itself from its seed.
+/// Runs the event loop until the server has heard nothing new for a while and every request that the server has
+/// answered has had its answer taken in, so that the walk repeats itself from its seed however busy the machine is.
 void Soak::waitForQuiet()
 {
     constexpr int quietRounds = 5;
-    constexpr int maxRounds = 200;
+    constexpr int maxRounds = 500;
     qsizetype heard = -1;
     for (int round = 0, quiet = 0; round < maxRounds && quiet < quietRounds; ++round) {
         ui.settle();
@@ -641,7 +669,8 @@ void Soak::waitForQuiet()
         QTimer::singleShot(10ms, &loop, &QEventLoop::quit);
         loop.exec();
         const qsizetype now = server.requests().size();
-        quiet = now == heard ? quiet + 1 : 0;
+        const bool settled = now == heard && HttpClient::current().runningCount() == server.unansweredCount();
+        quiet = settled ? quiet + 1 : 0;
         heard = now;
     }
     waitForWrites();
