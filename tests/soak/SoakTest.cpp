@@ -453,9 +453,10 @@ void Soak::saveTheInspection()
 
 void Soak::completeTheInspection()
 {
-    if (m_dice.chance(0.5)) {
+    // The tab bar may have scrolled the sign-off tab out of the window.
+    if (const auto signoff = reachable(QStringList{u"signoffTab"_s}); !signoff.isEmpty() && m_dice.chance(0.5)) {
         note(u"complete the inspection from the sign-off"_s);
-        ui.tap("signoffTab");
+        ui.tap(*signoff.first());
         ui.tap("saveAndCompleteButton");
     } else {
         note(u"complete the inspection"_s);
