@@ -68,8 +68,10 @@ QString className(const QObject& object)
 
 bool isInWindow(const QQuickItem& item)
 {
+    // A middle on the right or bottom edge is a pixel outside.
     const QPointF middle = item.mapToScene({item.width() / 2, item.height() / 2});
-    return QRectF({}, item.window()->size()).contains(middle);
+    return middle.x() >= 0 && middle.y() >= 0 && middle.x() < item.window()->width()
+           && middle.y() < item.window()->height();
 }
 
 /// Walks the application at random: taps, drags, typing, back keys, rotations, notifications, restarts and a server
