@@ -6,9 +6,7 @@ import Vadezod.Ui
 InspectionView {
     id: view
 
-    // Dialog buttons are in capitals, as in every other dialog.
-    component Choice: Button {
-        font.capitalization: Font.AllUppercase
+    component Choice: DialogButton {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
     }

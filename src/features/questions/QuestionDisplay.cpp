@@ -13,9 +13,13 @@ void QuestionDisplay::setQuestion(const QVariant& question)
         m_question->setAnswer(u""_s);
     m_rules = AnswerRules(*m_question);
     m_typedText = m_question->answer();
-    m_changes = m_question->observe([this](const FieldChange&) { emit answerChanged(); });
+    m_changes = m_question->observe([this](const FieldChange&) {
+        emit answerChanged();
+        emit showsInvalidChanged();
+    });
     emit questionChanged();
     emit answerChanged();
+    emit showsInvalidChanged();
 }
 
 QuestionDisplay::Control QuestionDisplay::control() const
@@ -70,20 +74,28 @@ void QuestionDisplay::type(const QString& text)
     m_question->setAnswer(passes && !text.isEmpty() ? text : u""_s);
 }
 
-void QuestionDisplay::commitText()
+void QuestionDisplay::setTyping(bool typing)
 {
-    type(m_typedText);
-    m_errorMessage = m_rules.faultOf(m_typedText);
-    emit errorMessageChanged();
+    m_typing = typing;
+    if (!typing) {
+        type(m_typedText);
+        m_errorMessage = m_rules.faultOf(m_typedText);
+        emit errorMessageChanged();
+    }
+    emit showsInvalidChanged();
 }
 
 void QuestionDisplay::choose(int index)
 {
+    if (index < -1 || index >= m_question->possibleAnswers().size())
+        return;
     writeChoices(index < 0 ? QList<int>() : QList<int>{index});
 }
 
 void QuestionDisplay::tick(int index, bool ticked)
 {
+    if (index < 0 || index >= m_question->possibleAnswers().size())
+        return;
     QList<int> indexes = chosen();
     indexes.removeAll(index);
     if (ticked)

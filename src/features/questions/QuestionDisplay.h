@@ -26,6 +26,8 @@ class QuestionDisplay : public QQuickItem {
     Q_PROPERTY(bool isValid READ isValid NOTIFY answerChanged)
     /// Why the text was refused when its field was last left.
     Q_PROPERTY(QString errorMessage MEMBER m_errorMessage NOTIFY errorMessageChanged)
+    /// Whether the field is drawn as refused: not while it is being typed in, unless its refusal is explained.
+    Q_PROPERTY(bool showsInvalid READ showsInvalid NOTIFY showsInvalidChanged)
 public:
     enum class Control { None, TextInput, TextArea, NumberInput, RadioButtons, CheckBoxes, SelectionList };
     Q_ENUM(Control)
@@ -44,10 +46,11 @@ public:
     QStringList choices() const;
     QList<int> chosen() const;
     bool isValid() const { return m_question->isValid(); }
+    bool showsInvalid() const { return !isValid() && (!m_typing || !m_errorMessage.isEmpty()); }
 
     Q_INVOKABLE void type(const QString& text);
-    /// The field has been left: now is the time to say what is wrong with its text.
-    Q_INVOKABLE void commitText();
+    /// The field has gained or lost the focus. Once it is left, now is the time to say what is wrong with its text.
+    Q_INVOKABLE void setTyping(bool typing);
     /// Makes one choice the answer; -1 is none.
     Q_INVOKABLE void choose(int index);
     Q_INVOKABLE void tick(int index, bool ticked);
@@ -56,6 +59,7 @@ signals:
     void questionChanged();
     void answerChanged();
     void errorMessageChanged();
+    void showsInvalidChanged();
 
 private:
     void writeChoices(const QList<int>& indexes);
@@ -65,6 +69,7 @@ private:
     AnswerRules m_rules;
     QString m_typedText;
     QString m_errorMessage;
+    bool m_typing = false;
 };
 
 } // namespace vz

@@ -48,10 +48,10 @@ QuestionDisplayBase {
                 text: editor.initialText
                 placeholderText: Texts.get("heading.Answer")
                 maximumLength: editor.maximumLength || 32767
-                invalid: !editor.isValid && (!activeFocus || editor.errorMessage !== "")
+                invalid: editor.showsInvalid
                 Accessible.name: editor.prompt
                 onTextEdited: editor.type(text)
-                onActiveFocusChanged: if (!activeFocus) editor.commitText()
+                onActiveFocusChanged: editor.setTyping(activeFocus)
                 onAccepted: focus = false
             }
         }
@@ -65,10 +65,10 @@ QuestionDisplayBase {
                 placeholderText: Texts.get("heading.Answer")
                 minimumLines: 3
                 maximumLength: editor.maximumLength
-                invalid: !editor.isValid && (!activeFocus || editor.errorMessage !== "")
+                invalid: editor.showsInvalid
                 Accessible.name: editor.prompt
                 onTextChanged: if (activeFocus) editor.type(text)
-                onActiveFocusChanged: if (!activeFocus) editor.commitText()
+                onActiveFocusChanged: editor.setTyping(activeFocus)
             }
         }
 
@@ -80,10 +80,10 @@ QuestionDisplayBase {
                 text: editor.initialText
                 placeholderText: Texts.get("heading.Answer")
                 wholeNumber: editor.wholeNumber
-                invalid: !editor.isValid && (!activeFocus || editor.errorMessage !== "")
+                invalid: editor.showsInvalid
                 Accessible.name: editor.prompt
                 onTextEdited: editor.type(text)
-                onActiveFocusChanged: if (!activeFocus) editor.commitText()
+                onActiveFocusChanged: editor.setTyping(activeFocus)
                 onAccepted: focus = false
             }
         }

@@ -7,10 +7,6 @@ import Vadezod.Upload
 OkDialog {
     id: dialog
 
-    function uploadFinishedInspections() {
-        open()
-    }
-
     preferredWidth: 350
     icon: upload.hasFailed ? IconText.alert : upload.hasEnded ? IconText.checkmark : IconText.cloudUpload
     title: upload.hasFailed ? Texts.get("flex.prompt.Error")

@@ -18,8 +18,23 @@ void Output::bytes(const QByteArray& bytes)
     m_pieces.append(bytes);
 }
 
+void Output::ascii(QStringView text)
+{
+    const size_t start = m_open.size();
+    m_open.resize(start + size_t(text.size()));
+    char* bytes = m_open.data() + start;
+    const char16_t* characters = text.utf16();
+    for (qsizetype index = 0; index < text.size(); ++index)
+        bytes[index] = char(characters[index]);
+}
+
 void Output::u29(quint64 number)
 {
+    // Most numbers written are small: lengths, references and counts.
+    if (number < 0x80) {
+        m_open.push_back(char(number));
+        return;
+    }
     if (number >> 29)
         throw FormatError("a value is too large");
 

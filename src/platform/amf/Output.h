@@ -3,6 +3,7 @@
 #include "platform/amf/Format.h"
 
 #include <QByteArrayList>
+#include <QStringView>
 #include <QtEndian>
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     void write(Marker marker) { m_open.push_back(char(marker)); }
     void write(Amf0Marker marker) { m_open.push_back(char(marker)); }
     void bytes(const QByteArray& bytes);
+    /// Text of ASCII characters alone, which are their own UTF-8.
+    void ascii(QStringView text);
     void u29(quint64 number);
     void shortText(const QString& text);
 

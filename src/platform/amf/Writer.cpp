@@ -129,10 +129,20 @@ void Writer::writeText(const QString& text)
 {
     if (text.isEmpty()) {
         writeCount(0);
-    } else if (const auto known = m_texts.constFind(text); known != m_texts.cend()) {
-        m_output.u29(quint64(*known) << 1);
+        return;
+    }
+    // One search both finds a text written before and numbers a new one.
+    const auto count = quint32(m_texts.size());
+    quint32& number = m_texts[text];
+    if (quint32(m_texts.size()) == count) {
+        m_output.u29(quint64(number) << 1);
+        return;
+    }
+    number = count;
+    if (QtPrivate::isAscii(text)) {
+        writeCount(text.size());
+        m_output.ascii(text);
     } else {
-        m_texts.insert(text, quint32(m_texts.size()));
         writeBytes(text.toUtf8());
     }
 }

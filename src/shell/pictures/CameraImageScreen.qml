@@ -20,25 +20,22 @@ CameraImageView {
         }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.darkroom
-    }
+    Darkroom {
+        StoredPicture {
+            id: picture
+            objectName: "picture"
+            anchors.fill: parent
+            path: view.url
+            Accessible.role: Accessible.Graphic
+            Accessible.name: Texts.get("air.camera.Photo")
+        }
 
-    StoredPicture {
-        id: picture
-        objectName: "picture"
-        anchors.fill: parent
-        path: view.url
-        Accessible.role: Accessible.Graphic
-        Accessible.name: Texts.get("air.camera.Photo")
-    }
-
-    DarkroomNotice {
-        objectName: "missingPicture"
-        anchors.centerIn: parent
-        visible: !picture.hasPicture && view.active
-        title: Texts.get("air.camera.PhotoMissing")
-        hint: Texts.get("air.camera.PhotoMissingHint")
+        DarkroomNotice {
+            objectName: "missingPicture"
+            anchors.centerIn: parent
+            visible: !picture.hasPicture && view.active
+            title: Texts.get("air.camera.PhotoMissing")
+            hint: Texts.get("air.camera.PhotoMissingHint")
+        }
     }
 }

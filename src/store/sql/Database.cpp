@@ -11,7 +11,8 @@ namespace vz {
 
 Database::Database(std::chrono::milliseconds lockTimeout)
     : m_file{QDir(Device::current().storageDirectory()).filePath(Constants::DB_FILE_PATH), lockTimeout},
-      m_runner(m_file), m_readConnection(m_file, DZDBConnection::Mode::ReadOnly)
+      m_runner(m_file), m_readConnection(m_file, DZDBConnection::Mode::ReadOnly),
+      m_writeConnection(m_file, DZDBConnection::Mode::Create)
 {}
 
 bool Database::doesDatabaseExist() const

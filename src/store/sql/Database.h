@@ -32,10 +32,13 @@ public:
 
 private:
     friend class BaseDAO;
+    friend class WriteTransaction;
 
     DatabaseFile m_file;
     SQLRunner m_runner;
-    DZDBConnection m_readConnection; // Closes before the runner's, which can then fold the log into the file.
+    // These close before the runner's, which can then fold the log into the file.
+    DZDBConnection m_readConnection;
+    DZDBConnection m_writeConnection;
     QStringList m_sparedInspections;
     QStringList m_sparedPictures;
     bool m_needsSLUpdate = false;

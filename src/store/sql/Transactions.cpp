@@ -3,6 +3,8 @@
 #include "platform/Literals.h"
 #include "store/sql/Database.h"
 
+#include <utility>
+
 namespace vz {
 
 ReadTransaction::ReadTransaction()
@@ -15,9 +17,22 @@ ReadTransaction::~ReadTransaction()
     Database::current().read(u"RELEASE reading"_s);
 }
 
-WriteTransaction::WriteTransaction(DZDBConnection::Mode mode)
-    : m_connection(Database::current().file(), mode), m_error(m_connection.begin())
+WriteTransaction::WriteTransaction()
+    : m_connection(Database::current().m_writeConnection), m_error(m_connection.begin()), m_isOpen(!m_error)
 {}
+
+WriteTransaction::WriteTransaction(DZDBConnection::Mode mode)
+    : m_ownConnection(std::make_unique<DZDBConnection>(Database::current().file(), mode)),
+      m_connection(*m_ownConnection), m_error(m_connection.begin()), m_isOpen(!m_error)
+{}
+
+// The kept connection must not stay inside a transaction that was given up. One that never began leaves alone the
+// transaction that kept it from beginning.
+WriteTransaction::~WriteTransaction()
+{
+    if (m_isOpen)
+        m_connection.rollBack();
+}
 
 SQLResult WriteTransaction::execute(QString sql, Parameters parameters)
 {
@@ -43,7 +58,10 @@ bool WriteTransaction::commit()
 {
     if (!m_error)
         m_error = m_connection.commit();
-    m_connection.close();
+    if (std::exchange(m_isOpen, false))
+        m_connection.rollBack();
+    if (m_ownConnection)
+        m_ownConnection->close();
     return !m_error;
 }
 

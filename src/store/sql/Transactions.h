@@ -3,6 +3,8 @@
 #include "store/sql/Batch.h"
 #include "store/sql/DZDBConnection.h"
 
+#include <memory>
+
 namespace vz {
 
 /// While it lives, all reads see one state of the store. It may be nested.
@@ -15,11 +17,15 @@ private:
     Q_DISABLE_COPY_MOVE(ReadTransaction)
 };
 
-/// A write that is finished before the caller goes on, on a connection of its own that creates a missing file. It does
-/// not wait for queued batches. After the first failure nothing more is run; without a commit nothing is kept.
+/// A write that is finished before the caller goes on, on a connection that creates a missing file. It does not wait
+/// for queued batches. After the first failure nothing more is run; without a commit nothing is kept.
 class WriteTransaction {
 public:
-    explicit WriteTransaction(DZDBConnection::Mode mode = DZDBConnection::Mode::Create);
+    /// On the store's own connection for these writes, which stays open between them.
+    WriteTransaction();
+    /// On a connection of its own, opened in `mode` and closed by the commit.
+    explicit WriteTransaction(DZDBConnection::Mode mode);
+    ~WriteTransaction();
 
     /// Also for reads, which see the changes made so far.
     SQLResult execute(QString sql, Parameters parameters = {});
@@ -30,10 +36,14 @@ public:
     const std::optional<VZSQLError>& error() const { return m_error; }
 
 private:
+    Q_DISABLE_COPY_MOVE(WriteTransaction)
+
     SQLResult execute(const QueuedStatement& statement);
 
-    DZDBConnection m_connection;
+    std::unique_ptr<DZDBConnection> m_ownConnection;
+    DZDBConnection& m_connection;
     std::optional<VZSQLError> m_error;
+    bool m_isOpen; ///< Begun, and neither committed nor rolled back.
 };
 
 } // namespace vz

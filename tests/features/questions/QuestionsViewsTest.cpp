@@ -1,3 +1,4 @@
+#include "features/questions/QuestionDisplay.h"
 #include "features/questions/QuestionList.h"
 #include "features/questions/QuestionRoutes.h"
 #include "model/inspection/Inspection.h"
@@ -24,13 +25,18 @@ protected:
 
     View& openTab() { return ui.open(routes::customQuestions()); }
 
-    QQuickItem& partOf(const Ref<DynamicQuestion>& question, const char* name = "answerInput")
+    QuestionDisplay& displayOf(const Ref<DynamicQuestion>& question)
     {
         for (QQuickItem* display : ui.findAll("questionDisplay")) {
             if (display->property("question").value<Ref<DynamicQuestion>>() == question)
-                return ui.find(name, display);
+                return static_cast<QuestionDisplay&>(*display);
         }
         throw DriverError(question->prompt() + " is not shown"_L1);
+    }
+
+    QQuickItem& partOf(const Ref<DynamicQuestion>& question, const char* name = "answerInput")
+    {
+        return ui.find(name, &displayOf(question));
     }
 
     bool isChecked(const char* label)
@@ -85,6 +91,23 @@ TEST_F(QuestionsTest, ChoicesAreWrittenAsIdsInDisplayOrder)
     EXPECT_TRUE(isSameValue(shift->answer(), u""_s));
 }
 
+// -1 is no choice.
+TEST_F(QuestionsTest, AChoiceThatTheQuestionDoesNotOfferChangesNothing)
+{
+    answerMost();
+    openTab();
+    for (const auto& question : {exits, supplies}) {
+        QuestionDisplay& display = displayOf(question);
+        const int count = question->possibleAnswers().size();
+        for (const int index : {-2, count})
+            EXPECT_NO_THROW(display.choose(index)) << index;
+        for (const int index : {-1, count})
+            EXPECT_NO_THROW(display.tick(index, true)) << index;
+    }
+    EXPECT_EQ(exits->answer(), u"2"_s);
+    EXPECT_EQ(supplies->answer(), u"3,1"_s);
+}
+
 TEST_F(QuestionsTest, ValidTextIsInTheRecordWhileItsFieldStillHasTheFocus)
 {
     openTab();
@@ -112,6 +135,21 @@ TEST_F(QuestionsTest, ARefusedTextIsNoAnswerAndIsExplainedOnceItsFieldIsLeft)
     EXPECT_FALSE(ui.shows("validationError"));
     EXPECT_EQ(dispensers->answer(), u"10"_s);
     EXPECT_TRUE(dispensers->isValid());
+}
+
+TEST_F(QuestionsTest, ARefusedTextIsMarkedOnlyOnceItsFieldIsLeftAndThenUntilItIsMended)
+{
+    openTab();
+    QQuickItem& field = partOf(dispensers);
+    const auto isMarked = [&] { return field.property("invalid").toBool(); };
+    ui.type(field, u"15"_s);
+    EXPECT_FALSE(isMarked()) << "while it is typed and unexplained";
+    ui.tap("Freezer temperature");
+    EXPECT_TRUE(isMarked());
+    ui.type(field, u"20"_s);
+    EXPECT_TRUE(isMarked()) << "while the explanation still shows";
+    ui.type(field, u"10\n"_s);
+    EXPECT_FALSE(isMarked());
 }
 
 TEST_F(QuestionsTest, GoingBackAsksToCloseTheInspection)

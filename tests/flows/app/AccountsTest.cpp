@@ -1,9 +1,13 @@
+#include "devserver/Paths.h"
 #include "devserver/data/DemoInbox.h"
 #include "features/reports/ReportRoutes.h"
+#include "features/upload/UploadRun.h"
+#include "features/workorders/compose/WorkOrderNewView.h"
 #include "model/people/CurrentUser.h"
 #include "platform/Settings.h"
 #include "support/ScriptedExtension.h"
 #include "support/app/AppFixture.h"
+#include "support/ui/Pickers.h"
 #include "ui/kit/dialogs/LoadingDialog.h"
 
 namespace vz::test {
@@ -12,27 +16,51 @@ namespace {
 using namespace std::chrono_literals;
 
 /// What an account may do, each reached from its home view through the screens.
-enum class Task { Inspect, ReadReports, AnswerWorkOrders, StartWorkOrders };
+enum class Task { Inspect, ReadReports, AnswerWorkOrders, SendWorkOrders };
+
+/// What an account's roles deny it, each tried from its home view.
+enum class Refusal {
+    WorkOrders, ///< Without a work-order role: no entry to the inbox or a new work order, no notification.
+    Inbox,      ///< With only the message module: back and home lead to no inbox, no notification.
+    Locations,  ///< Without the inspection edit role: no entry to the locations, inspections or reports.
+};
 
 struct Account {
     const demo::User* user;
     const char* homeOnPhone;
     const char* homeOnTablet;
     std::vector<Task> tasks;
+    std::vector<Refusal> refusals;
 };
 
+// A client's page of a work order offers neither the internal note nor the editing of status, priority or due date:
+// Reply.OfAClientHasNoNoteAndNoInternalFile and GeneralTab.LetsAClientReadButChangeNothing show it.
 const Account accounts[] = {
     {&demo::manager,
      routes::dashboard.screen,
      routes::dashboard.screen,
-     {Task::Inspect, Task::ReadReports, Task::AnswerWorkOrders, Task::StartWorkOrders}},
+     {Task::Inspect, Task::ReadReports, Task::AnswerWorkOrders, Task::SendWorkOrders},
+     {}},
     {&demo::field,
      routes::serviceLocationList.screen,
      routes::serviceLocations.screen,
-     {Task::Inspect, Task::ReadReports}},
-    {&demo::dispatch, routes::inbox.screen, routes::workOrders.screen, {Task::AnswerWorkOrders, Task::StartWorkOrders}},
-    {&demo::client, routes::inbox.screen, routes::workOrders.screen, {Task::AnswerWorkOrders, Task::StartWorkOrders}},
-    {&demo::requester, routes::workOrderNew.screen, routes::workOrderNew.screen, {Task::StartWorkOrders}},
+     {Task::Inspect, Task::ReadReports},
+     {Refusal::WorkOrders}},
+    {&demo::dispatch,
+     routes::inbox.screen,
+     routes::workOrders.screen,
+     {Task::AnswerWorkOrders, Task::SendWorkOrders},
+     {Refusal::Locations}},
+    {&demo::client,
+     routes::inbox.screen,
+     routes::workOrders.screen,
+     {Task::AnswerWorkOrders, Task::SendWorkOrders},
+     {Refusal::Locations}},
+    {&demo::requester,
+     routes::workOrderNew.screen,
+     routes::workOrderNew.screen,
+     {Task::SendWorkOrders},
+     {Refusal::Inbox, Refusal::Locations}},
 };
 
 /// The whole application on a phone and on a tablet, driven as each demo account would use it.
@@ -58,8 +86,20 @@ protected:
             return readReports();
         case Task::AnswerWorkOrders:
             return answerWorkOrder();
-        case Task::StartWorkOrders:
-            return startWorkOrder();
+        case Task::SendWorkOrders:
+            return sendWorkOrder();
+        }
+    }
+
+    void tryIn(Refusal refusal, const char* home)
+    {
+        switch (refusal) {
+        case Refusal::WorkOrders:
+            return tryWorkOrders();
+        case Refusal::Inbox:
+            return tryInbox(home);
+        case Refusal::Locations:
+            return tryLocations(home);
         }
     }
 
@@ -70,7 +110,8 @@ protected:
         waitForDownload();
     }
 
-    /// Through the start filter to the services, and from a service to the report on it.
+    /// Through the start filter to the services, and from a service to the report on it; the manager goes on to
+    /// complete and upload the inspection.
     void inspect()
     {
         openLocations();
@@ -81,6 +122,26 @@ protected:
         ui.tap("graphButton");
         ui.waitFor("recentDetail");
         waitUntilIdle();
+        if (appData().currentUser()->personID() == demo::manager.personID)
+            completeAndUpload();
+    }
+
+    void completeAndUpload()
+    {
+        ui.back();
+        ASSERT_TRUE(app().isShowing(routes::inspection));
+        const auto uploadedBefore = server.world().inspections.size();
+        ui.tap("signoffTab");
+        ui.tap("saveAndCompleteButton");
+        const std::pair<const char*, const char*> answers[]{{"unratedSSAPanel", "defaultRatingButton"},
+                                                            {"unratedServicesPanel", "notApplicableButton"}};
+        for (const auto& [question, answer] : answers) {
+            if (ui.shows(question))
+                ui.tap(answer);
+        }
+        ui.waitUntil([] { return !UploadRun::current(); });
+        waitForWrites();
+        EXPECT_EQ(server.world().inspections.size(), uploadedBefore + 1);
     }
 
     void readReports()
@@ -135,7 +196,8 @@ protected:
                + server.requests(u"getClientMessagesJustIDsForStandalone"_s).size();
     }
 
-    void startWorkOrder()
+    /// Writes a new work order and sends it; the server files it.
+    void sendWorkOrder()
     {
         if (!app().isShowing(routes::workOrderNew)) {
             if (!app().isShowing(routes::dashboard))
@@ -143,24 +205,114 @@ protected:
             ui.tap("newWorkOrderButton");
         }
         waitForScreen(routes::workOrderNew);
-        ui.waitFor("serviceLocations");
+        const QPointer form = &static_cast<WorkOrderNewView&>(*app().navigator().activeView());
+        const auto readyToSend = [&form] { return !form || form->canSend(); };
+        choose(ui, "serviceLocations", demo::harborPoint.name);
+        ui.waitUntil(readyToSend);
+        ui.type("subjectInput", u"Door sticks"_s);
+        ui.type("messageInput", u"Since Monday"_s);
+        ui.tap("Yes");
+        ui.tap(demo::cleaning.name);
+        ui.waitUntil(readyToSend);
+        const auto filedBefore = server.world().workOrders.size();
+        ui.tap("sendButton");
+        ui.advance(1s);
+        ui.waitUntil([&form] { return !form || !form->isSending(); });
         waitUntilIdle();
+        EXPECT_EQ(server.world().workOrders.size(), filedBefore + 1);
+        EXPECT_EQ(server.requests(u"createNewWorkOrder"_s).last().arguments.at(0)[u"subject"].to<QString>(),
+                  u"Door sticks"_s);
+    }
+
+    /// No device of the account's person is registered, so that nothing can be announced to it.
+    void expectNoNotifications()
+    {
+        waitUntilIdle();
+        const QString& personID = appData().currentUser()->personID();
+        EXPECT_TRUE(server.requests(dev::paths::pushRegister).isEmpty());
+        EXPECT_TRUE(server.world().push.tokensOf(personID).isEmpty());
+        EXPECT_EQ(server.world().push.sendWorkOrder(personID, demo::ceilingLeak.id, demo::ceilingLeak.name), 0);
+    }
+
+    /// Nothing lies below a home view of work orders. The phone's inbox offers no back button (the back key would
+    /// leave the application); the others take back for a wish to log out, and declining stays there.
+    void expectBackLeadsNowhere(const char* home)
+    {
+        if (shows(routes::inbox.screen)) {
+            EXPECT_FALSE(ui.shows("backButton"));
+            return;
+        }
+        ui.back();
+        const QString askToLogOut = text("air.prompt.AreYouSureYouWantToLogOut");
+        EXPECT_TRUE(ui.shows(askToLogOut)
+                    || ui.shows(askToLogOut + u'\n' + text("air.prompt.YouWillNoLongerReceiveNotifications")));
+        ui.tap("cancelButton");
+        EXPECT_TRUE(shows(home));
+    }
+
+    /// Neither the home view nor a location leads to work orders. A link still opens its work order, as it does for
+    /// anybody without a work-order role, but only to be read.
+    void tryWorkOrders()
+    {
+        EXPECT_FALSE(ui.shows("workOrderButton") || ui.shows("newWorkOrderButton"));
+        openLocations();
+        openLocation(demo::harborPoint);
+        EXPECT_FALSE(ui.shows("workOrderButton") || ui.shows("newWorkOrderButton"));
+        expectNoNotifications();
+
+        emit device.invoked(u"derurederar://"_s + demo::ceilingLeak.id);
+        ui.waitUntil([] { return !app().notifiedWorkOrders().isLoadingMessage(); });
+        waitUntilIdle();
+        EXPECT_TRUE(isTablet() ? app().isShowing(routes::workOrders) : app().isShowing(routes::messageDetails));
+        EXPECT_EQ(ui.textOf("subjectHeading"), demo::ceilingLeak.name);
+        EXPECT_FALSE(ui.shows("replyBtn") || ui.shows("forwardBtn") || ui.shows("noteBtn"));
+    }
+
+    /// The form to send a request is all there is: back offers to log out, home comes back to the form.
+    void tryInbox(const char* home)
+    {
+        expectBackLeadsNowhere(home);
+        app().gotoHomeView(true);
+        ui.settle();
+        EXPECT_TRUE(shows(home));
+        EXPECT_FALSE(ui.shows("messageList"));
+        expectNoNotifications();
+    }
+
+    /// No entry to the locations, and no dashboard below the home view; a jump to a location, even one on the
+    /// device, stays on the home view.
+    void tryLocations(const char* home)
+    {
+        EXPECT_FALSE(ui.shows("inspectionButton") || ui.shows("reportsButton"));
+        expectBackLeadsNowhere(home);
+        storeLocations();
+        app().goToServiceLocationDetailView(demo::harborPoint.id, true);
+        ui.settle();
+        EXPECT_TRUE(shows(home));
     }
 };
 
 INSTANTIATE_TEST_SUITE_P(On, Accounts, testing::Values(FormFactor::Phone, FormFactor::Tablet),
                          [](const auto& info) { return info.param == FormFactor::Phone ? "phone" : "tablet"; });
 
-TEST_P(Accounts, EachReachesFromItsHomeViewAllThatItsRolesAllow)
+TEST_P(Accounts, EachReachesFromItsHomeViewAllThatItsRolesAllowAndNothingElse)
 {
     for (const Account& account : accounts) {
         SCOPED_TRACE(account.user->userName.toStdString());
         const char* home = isTablet() ? account.homeOnTablet : account.homeOnPhone;
+        server.forgetRequests();
         signIn(*account.user);
         ASSERT_TRUE(shows(home));
         for (const Task task : account.tasks) {
             SCOPED_TRACE(int(task));
             perform(task);
+            app().gotoHomeView(true);
+            ui.settle();
+            ASSERT_TRUE(shows(home));
+        }
+        for (const Refusal refusal : account.refusals) {
+            SCOPED_TRACE("refused " + std::to_string(int(refusal)));
+            tryIn(refusal, home);
             app().gotoHomeView(true);
             ui.settle();
             ASSERT_TRUE(shows(home));

@@ -1,6 +1,11 @@
 #include "devserver/data/DemoInbox.h"
+#include "features/workorders/compose/FileAttachmentGroup.h"
+#include "features/workorders/compose/MessageTypePicker.h"
+#include "features/workorders/compose/PlacePicker.h"
+#include "features/workorders/compose/RecipientPicker.h"
 #include "features/workorders/compose/WorkOrderNewView.h"
 #include "support/app/AppFixture.h"
+#include "support/ui/GoneRows.h"
 #include "support/ui/Pickers.h"
 #include "ui/kit/dialogs/LoadingDialog.h"
 
@@ -122,6 +127,38 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
         EXPECT_EQ(postedText(key), value);
     EXPECT_EQ(posted(u"att_internal_0"), Value(false));
     EXPECT_FALSE(app().isShowing(routes::workOrderNew));
+}
+
+TEST_F(NewWorkOrder, ARowThatIsNoLongerShownChangesNothing)
+{
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    userPicks({photoFile()});
+    ui.tap("attachButton");
+    ui.tap("Select Photo");
+    ui.waitFor("attachmentRow");
+    WorkOrderNewView& view = form();
+    auto& places = *view.findChild<PlacePicker*>();
+    auto& types = *view.findChild<MessageTypePicker*>();
+    auto& attachments = *view.findChild<FileAttachmentGroup*>();
+    std::vector<RowCall> calls{
+        {"chooseLocation", ui.find("serviceLocations").property("count").toInt(),
+         [&](int row) { view.chooseLocation(row); }},
+        {"places.toggle", places.rows()->count(), [&](int row) { places.toggle(row); }},
+        {"places.toggleExpanded", places.rows()->count(), [&](int row) { places.toggleExpanded(row); }},
+        {"messageTypes.toggle", types.messageTypes()->count(), [&](int row) { types.toggle(row); }},
+        {"attachments.toggleInternal", attachments.rows()->count(), [&](int row) { attachments.toggleInternal(row); }},
+        {"attachments.removeAt", attachments.rows()->count(), [&](int row) { attachments.removeAt(row); }},
+    };
+    for (RecipientPicker* recipients : view.findChildren<RecipientPicker*>())
+        calls.push_back(
+            {"recipients.toggle", recipients->contacts()->count(), [recipients](int row) { recipients->toggle(row); }});
+    const qsizetype loads = server.requests(locationCall).size();
+
+    callWithGoneRows(calls);
+    EXPECT_TRUE(view.canSend() && view.property("isComposing").toBool());
+    EXPECT_EQ(server.requests(locationCall).size(), loads);
+    EXPECT_EQ(attachments.rows()->count(), 1);
 }
 
 TEST_F(NewWorkOrder, OfAClientCarriesItsOwnPriorityAndNeitherNoteNorInternalFile)

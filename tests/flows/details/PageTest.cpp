@@ -1,5 +1,7 @@
 #include "DetailsFixture.h"
 #include "features/workorders/InboxState.h"
+#include "features/workorders/details/MessageDetailMessageView.h"
+#include "support/ui/GoneRows.h"
 
 namespace vz::test {
 namespace {
@@ -37,6 +39,20 @@ TEST_P(Page, ShowsTheThreadAndOpensItsDeficienciesAndFiles)
     ui.back();
     EXPECT_TRUE(ui.shows("replyBtn"));
     EXPECT_FALSE(page().isLoading());
+}
+
+TEST_P(Page, AnEntryThatIsNoLongerShownOpensNothing)
+{
+    enterAs(demo::dispatch);
+    openRow(demo::inspectionFindings);
+    auto& thread = *page().findChild<MessageDetailMessageView*>();
+    const int count = thread.entries()->count();
+    callWithGoneRows({
+        {"viewDeficiencies", count, [&](int row) { thread.viewDeficiencies(row); }},
+        {"openFile", count, [&](int row) { thread.openFile(row, 0); }},
+    });
+    EXPECT_TRUE(device.openedUrls.isEmpty());
+    EXPECT_FALSE(ui.shows("deficiencyList"));
 }
 
 TEST_P(Page, ActsOnTheWorkOrderThatIsShownBeforeTheServerHasAnswered)

@@ -1,5 +1,7 @@
 #include "InboxFixture.h"
+#include "features/workorders/inbox/NotificationSettings.h"
 #include "model/workorders/PushNotificationConfiguration.h"
+#include "support/ui/GoneRows.h"
 #include "support/ui/Pickers.h"
 
 namespace vz::test {
@@ -67,6 +69,16 @@ TEST_F(InboxSettingsPanel, SendsWhatAProviderHasTicked)
     const auto again = closeAndTakeSaved();
     EXPECT_EQ(again->eventIDs().toQList(), saved->eventIDs().toQList());
     EXPECT_EQ(again->messageTypeIDs().toQList(), QStringList{demo::repair.id});
+}
+
+TEST_F(InboxSettingsPanel, AMessageTypeThatIsNoLongerShownIsNotTicked)
+{
+    signInAndOpenPanel(demo::dispatch);
+    auto* settings = qobject_cast<NotificationSettings*>(ui.find("serverSideSettingsGroup").parentItem());
+    ASSERT_TRUE(settings);
+    callWithGoneRows({{"tickMessageType", settings->messageTypes()->count(),
+                       [settings](int row) { settings->tickMessageType(row, true); }}});
+    EXPECT_TRUE(closeAndTakeSaved()->messageTypeIDs().isEmpty());
 }
 
 TEST_F(InboxSettingsPanel, GivesAClientEveryEventAndNoMessageTypes)

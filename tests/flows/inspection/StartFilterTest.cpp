@@ -1,4 +1,6 @@
 #include "InspectionFixture.h"
+#include "features/inspection/start/StartInspectionFilterView.h"
+#include "support/ui/GoneRows.h"
 
 namespace vz::test {
 namespace {
@@ -61,6 +63,22 @@ TEST_F(StartFilterTest, AScanSetsThePlaceOrSaysWhyNot)
 
     ui.tap("skipLink");
     EXPECT_EQ(handedOn(), StartPlace{});
+}
+
+TEST_F(StartFilterTest, APositionThatIsNotOfferedChangesNothing)
+{
+    pick(ui, "sublocationFilter", "Ground Floor");
+    pick(ui, "sectionFilter", "Lobby");
+    pick(ui, "areaFilter", "Lobby");
+    auto& view = static_cast<StartInspectionFilterView&>(*app().navigator().activeView());
+    callWithGoneRows({
+        {"chooseSublocation", int(view.sublocations().size()), [&](int index) { view.chooseSublocation(index); }},
+        {"chooseSection", int(view.sections().size()), [&](int index) { view.chooseSection(index); }},
+        {"chooseArea", int(view.areas().size()), [&](int index) { view.chooseArea(index); }},
+    });
+    EXPECT_THAT(place(), ElementsAre("Ground Floor", "Lobby"));
+    ui.tap("nextButton");
+    EXPECT_EQ(handedOn(), (StartPlace{1, 2, inspection->areas().indexOf("Lobby")}));
 }
 
 TEST_F(StartFilterTest, BackAbandonsTheInspectionEvenAfterAnAutosave)

@@ -1,5 +1,7 @@
 #include "LocationsFixture.h"
+#include "features/locations/detail/ServiceLocationDetailView.h"
 #include "support/Faults.h"
+#include "support/ui/GoneRows.h"
 #include "support/ui/Pickers.h"
 
 namespace vz::test {
@@ -74,6 +76,24 @@ TEST_F(LocationDetail, LeavingATemplateOutMakesOneAdvancedInspection)
     ui.tap("inspectionBtn");
     EXPECT_FALSE(appData().currentInspection()->advancedInspection());
     EXPECT_EQ(appData().currentInspection()->customQuestionTemplates().size(), 2);
+}
+
+TEST_F(LocationDetail, ARowThatIsNoLongerShownStartsAndUnticksNothing)
+{
+    signInWithLocations(demo::manager);
+    openLocation(demo::harborPoint);
+    auto& view = *app().navigator().findChild<ServiceLocationDetailView*>();
+    TemplateChoice& jobs = *view.jobTemplates();
+    TemplateChoice& questions = *view.customQuestionTemplates();
+    callWithGoneRows({
+        {"startInspectionOfType", int(view.inspectionTemplateTypes().size()),
+         [&](int row) { view.startInspectionOfType(row); }},
+        {"jobTemplates.setSelected", jobs.rows()->count(), [&](int row) { jobs.setSelected(row, false); }},
+        {"customQuestionTemplates.setSelected", questions.rows()->count(),
+         [&](int row) { questions.setSelected(row, false); }},
+    });
+    EXPECT_FALSE(appData().currentInspection());
+    EXPECT_TRUE(jobs.isAllSelected() && questions.isAllSelected());
 }
 
 TEST_F(LocationDetail, ChoosingATemplateTypeStartsAnInspectionOfIt)

@@ -94,5 +94,20 @@ TEST_F(LocationsOnTablet, UprightTheListSlidesInUntilALocationIsPicked)
     EXPECT_TRUE(ui.shows("savedListContainer"));
 }
 
+TEST_F(LocationsOnTablet, TheBackButtonMovesBetweenTheListAndThePageAsTheTabletTurns)
+{
+    const auto backButtonIsOn = [&](auto route) {
+        const QList<QQuickItem*> buttons = ui.findAll("backButton");
+        return buttons.size() == 1 && View::of(buttons.first())->is(route);
+    };
+    signInWithLocations(demo::manager);
+    ui.tap(demo::birchStreet.name);
+    EXPECT_TRUE(backButtonIsOn(routes::serviceLocationList));
+    ui.rotate();
+    EXPECT_TRUE(backButtonIsOn(routes::serviceLocationDetail));
+    ui.rotate();
+    EXPECT_TRUE(backButtonIsOn(routes::serviceLocationList));
+}
+
 } // namespace
 } // namespace vz::test

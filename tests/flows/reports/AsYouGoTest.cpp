@@ -1,9 +1,11 @@
 #include "ReportsFixture.h"
+#include "features/reports/asyougo/AsYouGoReportView.h"
 #include "model/ServerContract.h"
 #include "model/inspection/Inspection.h"
 #include "model/reports/ReportSettings.h"
 #include "platform/remoting/RemoteObject.h"
 #include "store/BaseDAO.h"
+#include "support/ui/GoneRows.h"
 
 namespace vz::test {
 namespace {
@@ -114,6 +116,19 @@ TEST_F(AsYouGo, NotesOpenInFullAndThePagesStay)
     ui.back();
     EXPECT_EQ(pageCount(), 2);
     EXPECT_EQ(server.requests(details).size(), 1);
+}
+
+TEST_F(AsYouGo, AButtonOfAnEntryThatIsNoLongerShownOpensNothing)
+{
+    open(routes::asYouGoReport(AsYouGoSubject::Service));
+    waitForAnswers();
+    auto& view = static_cast<AsYouGoReportView&>(*app().navigator().activeView());
+    const int count = view.details()->count();
+    callWithGoneRows({
+        {"notesButtonClicked", count, [&](int row) { view.notesButtonClicked(row); }},
+        {"cameraButtonClicked", count, [&](int row) { view.cameraButtonClicked(row); }},
+    });
+    EXPECT_TRUE(app().isShowing(routes::asYouGoReport));
 }
 
 TEST_F(AsYouGo, SaysWhyThereIsNothingToShow)

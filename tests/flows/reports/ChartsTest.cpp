@@ -64,5 +64,29 @@ TEST_F(Charts, TheTopTenStandsWorstFirstAndTipsShowNamesAsTheyAre)
     EXPECT_THAT(textsOf("tickLabel"), ElementsAre("0", "5", "10", "15", "20", "25"));
 }
 
+TEST_F(Charts, ATipKeepsClearOfTheAxesAndOfTheOtherBars)
+{
+    const auto rectOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto expectClearTip = [&](const QString& barLabel) {
+        ui.tap(barLabel);
+        const QRectF tip = rectOf(&ui.find("dataTip"));
+        for (const char* labels : {"tickLabel", "categoryLabel", "barLabel"}) {
+            for (const QQuickItem* label : ui.findAll(labels)) {
+                if (label->property("text") != barLabel)
+                    EXPECT_FALSE(tip.intersects(rectOf(label)))
+                        << qPrintable(barLabel) << " covers " << qPrintable(label->property("text").toString());
+            }
+        }
+        ui.tap("dataTip");
+    };
+
+    open(routes::averageScores({reportOf(u"1"_s, {25})}));
+    expectClearTip(u"25.00%"_s);
+
+    openTopTen({make<TopTenEntry>("Floors", 9), make<TopTenEntry>("Restrooms", 5), make<TopTenEntry>("Windows", 1)});
+    for (const QString& barLabel : {u"Floors"_s, u"Restrooms"_s, u"Windows"_s})
+        expectClearTip(barLabel);
+}
+
 } // namespace
 } // namespace vz::test

@@ -1,6 +1,12 @@
 #include "ServicesFixture.h"
+#include "features/inspection/services/DetailsView.h"
+#include "features/inspection/services/MarkAllChoices.h"
+#include "features/inspection/services/ServiceFilter.h"
+#include "features/inspection/services/ServicesView.h"
 #include "store/pictures/PictureUtils.h"
 #include "support/store/TestStore.h"
+#include "support/ui/GoneRows.h"
+#include "ui/navigation/Stage.h"
 
 #include <QFile>
 
@@ -144,6 +150,50 @@ TEST_F(RatingTest, DeletingTheLastEntryReturnsToTheServices)
     ui.drag("detailRow", {120, 0});
     ui.tap("deleteButton");
     EXPECT_THAT(ui.texts(&row(emptyBins)), testing::Contains(u"0 details"_s));
+}
+
+TEST_F(RatingTest, ARowThatIsNoLongerShownTakesNoTap)
+{
+    auto& view = *app().navigator().findChild<ServicesView*>();
+    ServiceFilter& filter = *view.filter();
+    const Ref<ServiceBase> current = inspection->currentService();
+    const int items = view.items()->count();
+    callWithGoneRows({
+        {"select", items, [&](int row) { view.select(row); }},
+        {"rate", items, [&](int row) { view.rate(row, 0); }},
+        {"openNotes", items, [&](int row) { view.openNotes(row); }},
+        {"openPicture", items, [&](int row) { view.openPicture(row, &ui.find("servicesList")); }},
+        {"openTrackingItems", items, [&](int row) { view.openTrackingItems(row); }},
+        {"openDetails", items, [&](int row) { view.openDetails(row); }},
+        {"openReport", items, [&](int row) { view.openReport(row); }},
+        {"showInformation", items, [&](int row) { view.showInformation(row); }},
+        {"chooseSearchResult", view.searchResults()->count(), [&](int row) { view.chooseSearchResult(row); }},
+        {"removeBreadcrumb", filter.breadcrumbs()->count(), [&](int row) { view.removeBreadcrumb(row); }},
+        {"filter.choose", filter.choices()->count(), [&](int row) { filter.choose(row, 1); }},
+        {"markAll.choose", view.markAllChoices()->scales()->count(),
+         [&](int row) { view.markAllChoices()->choose(row, 0); }},
+    });
+    EXPECT_EQ(inspection->currentService(), current);
+    EXPECT_TRUE(ui.stage().openPopUps().isEmpty());
+    EXPECT_TRUE(app().isShowing(routes::inspection));
+}
+
+TEST_F(RatingTest, AnEntryThatIsNoLongerShownTakesNoTap)
+{
+    commit(emptyBins, "OK");
+    tapIn(emptyBins, "detailsButton");
+    auto& view = *app().navigator().findChild<DetailsView*>();
+    const int count = view.details()->count();
+    const QList<PopUp*> popUps = ui.stage().openPopUps();
+    callWithGoneRows({
+        {"rate", count, [&](int row) { view.rate(row, 0); }},
+        {"openNotes", count, [&](int row) { view.openNotes(row); }},
+        {"openPicture", count, [&](int row) { view.openPicture(row, &ui.find("detailRow")); }},
+        {"deleteDetail", count, [&](int row) { view.deleteDetail(row); }},
+    });
+    EXPECT_THAT(entriesOf(*service(emptyBins)), ElementsAre(demo::meetsStandard.id));
+    EXPECT_EQ(ui.stage().openPopUps(), popUps);
+    EXPECT_TRUE(ui.shows("detailsList"));
 }
 
 TEST_F(RatingTest, TheScreenOutlivesItsInspection)

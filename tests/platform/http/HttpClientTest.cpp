@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTcpServer>
 
 namespace vz::test {
 namespace {
@@ -61,6 +62,46 @@ TEST_F(HttpClientTest, NeverRepeatsAPostWhoseConnectionCloses)
     EXPECT_EQ(post(order()).error, HttpError::Transport) << "on a kept connection";
     EXPECT_EQ(post(order()).error, HttpError::Transport) << "on a new one";
     EXPECT_EQ(peer.requests.size(), 3u);
+}
+
+// When a connection dies under a post, Qt may fail the reply twice (and complain of it to itself, which the test run
+// lets pass). The caller still hears once: of a post whose connection is reset, and of a batch whose first failure
+// makes it give up the rest, some of which have failed already with the news still on its way.
+TEST_F(HttpClientTest, AnswersOnceWhenConnectionsFailUnderPosts)
+{
+    peer.onRequest = [](const Request& request) { request.socket->abort(); };
+    for (const char* connection : {"new", "kept"}) {
+        SCOPED_TRACE(connection);
+        const HttpCall call = start(order());
+        ASSERT_TRUE(waitFor([&] { return !call.isRunning(); }));
+        processEvents();
+        ASSERT_EQ(responses.size(), 1);
+        EXPECT_EQ(std::exchange(responses, {}).first().error, HttpError::Transport);
+        answerWith("done");
+        ASSERT_TRUE(post(order()).succeeded());
+        peer.onRequest = [](const Request& request) { request.socket->abort(); };
+    }
+    EXPECT_EQ(peer.requests.size(), 4u);
+
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    const HttpRequest refused{
+        .url = QUrl(u"http://127.0.0.1:%1/"_s.arg(gone.serverPort())), .contentType = "text/plain", .body = {"order"}};
+    gone.close();
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<HttpCall> batch(8);
+        for (HttpCall& call : batch)
+            call = http.post(refused, {&receiver, [&](const HttpResponse& response) {
+                                           responses.append(response);
+                                           for (HttpCall& each : batch)
+                                               each.abort();
+                                       }});
+        ASSERT_TRUE(waitFor([&] { return !responses.isEmpty(); }));
+        processEvents();
+        ASSERT_EQ(responses.size(), 1);
+        EXPECT_EQ(std::exchange(responses, {}).first().error, HttpError::Transport);
+    }
 }
 
 TEST_F(HttpClientTest, ReusesAConnectionOnlyWhileItIsFreshAndOpen)

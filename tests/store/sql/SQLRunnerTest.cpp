@@ -173,6 +173,34 @@ TEST_F(SQLRunnerTest, ATransactionKeepsNothingUnlessAllOfItIsCommitted)
     EXPECT_THAT(ids(), ElementsAre());
 }
 
+TEST_F(SQLRunnerTest, ATransactionGivenUpOrFailedLeavesTheNextOneFree)
+{
+    WriteTransaction().execute(insert, {1, 0});
+    {
+        WriteTransaction failing;
+        failing.execute(insert, {2, 0});
+        failing.execute(insert, {2, 0});
+        EXPECT_FALSE(failing.commit());
+    }
+    WriteTransaction next;
+    next.execute(insert, {3, 0});
+    EXPECT_TRUE(next.commit());
+    EXPECT_THAT(ids(), ElementsAre(u"3"_s));
+}
+
+TEST_F(SQLRunnerTest, ATransactionThatCannotBeginLeavesTheOneInTheWayWhole)
+{
+    WriteTransaction outer;
+    outer.execute(insert, {1, 0});
+    {
+        WriteTransaction inner;
+        EXPECT_TRUE(inner.execute(insert, {2, 0}).failed());
+        EXPECT_FALSE(inner.commit());
+    }
+    EXPECT_TRUE(outer.commit());
+    EXPECT_THAT(ids(), ElementsAre(u"1"_s));
+}
+
 TEST_F(SQLRunnerTest, AReadTransactionSeesOneState)
 {
     {

@@ -33,7 +33,7 @@ private:
 TEST_F(DialogsTest, AConfirmationAnswersOnceWhicheverWayItEnds)
 {
     const std::pair<std::function<void()>, QString> ways[] = {
-        {[&] { ui.tap("OK"); }, u"yes"_s}, {[&] { ui.tap("CANCEL"); }, u"no"_s},
+        {[&] { ui.tap("OK"); }, u"yes"_s}, {[&] { ui.tap("Cancel"); }, u"no"_s},
         {[&] { ui.back(); }, u"no"_s},     {[&] { ui.stage().closeAllPopUps(); }, u"no"_s},
         {[&] { ui.load({}); }, u"no"_s},
     };

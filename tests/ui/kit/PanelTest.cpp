@@ -1,5 +1,7 @@
+#include "support/ui/Pickers.h"
 #include "support/ui/TestWindow.h"
 #include "ui/kit/panels/SidePanel.h"
+#include "ui/kit/pickers/SelectionList.h"
 #include "ui/navigation/SplitViewNavigator.h"
 
 #include <QSignalSpy>
@@ -199,6 +201,49 @@ TEST_F(FilterFormTest, ACalloutGrowsToShowEveryChoiceOfItsSecondPage)
             EXPECT_GE(content.height(), content.property("contentHeight").toDouble());
         ui.tap("filterBackButton");
     }
+}
+
+// A filter that stores each choice it is told of, in `told`.
+const QString areaFilter = uR"(
+    Button { id: filter; text: "Filter"; onClicked: panel.open(filter) }
+    SidePanel {
+        id: panel
+        FilterForm {
+            ChoiceFilter {
+                objectName: "area"
+                property var told: []
+                title: "Area"; labels: ["Any", "Lobby", "Kitchen"]; selectedIndex: 1
+                onChosen: index => { told = [...told, index]; selectedIndex = index }
+            }
+        }
+    })"_s;
+
+QVariantList toldChoices(UiDriver& ui)
+{
+    return ui.find("area").property("told").toList();
+}
+
+TEST_F(FilterFormTest, AChoiceFilterTellsOnlyOfAnotherRow)
+{
+    ui.load(areaFilter);
+    ui.tap("Filter");
+    for (const char* row : {"Lobby", "Kitchen", "Kitchen"}) {
+        ui.tap("Area");
+        ui.tap(row);
+    }
+    EXPECT_EQ(toldChoices(ui), QVariantList{2});
+}
+
+using PhoneFilterFormTest = WindowFixture;
+
+TEST_F(PhoneFilterFormTest, AChoiceFilterTellsOnlyOfAnotherRow)
+{
+    View& view = ui.load(areaFilter);
+    ui.tap("Filter");
+    QQuickItem& list = *view.findChild<SelectionList*>();
+    for (const char* row : {"Lobby", "Kitchen", "Kitchen"})
+        choose(ui, list, QString::fromLatin1(row));
+    EXPECT_EQ(toldChoices(ui), QVariantList{2});
 }
 
 } // namespace

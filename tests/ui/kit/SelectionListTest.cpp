@@ -169,6 +169,38 @@ TEST_F(SelectionListTest, OffersNothingOnceItsModelIsGone)
     EXPECT_TRUE(ui.shows("No available items"));
 }
 
+using WrappingSelectionListTest = WindowFixture;
+
+TEST_F(WrappingSelectionListTest, TakesTwoLinesBeforeItCutsAndKeepsItsWheels)
+{
+    ui.load(uR"(
+        Column {
+            SelectionList {
+                objectName: "wrapping"; width: 220; useSubtitle: true; wrapMode: Text.Wrap; title: "Partial inspections"
+                dataProvider: ["Unrated counted as not applicable", "Unrated get the default score of the location for each service"]
+            }
+            SelectionList {
+                objectName: "oneLine"; width: 220; useSubtitle: true; title: "Partial inspections"
+                dataProvider: ["Unrated counted as not applicable"]
+            }
+        }
+    )"_s);
+    auto& wrapping = dynamic_cast<SelectionList&>(ui.find("wrapping"));
+    const QQuickItem& subtitle = ui.find("subtitle", &wrapping);
+    EXPECT_EQ(subtitle.property("lineCount"), 2);
+    EXPECT_FALSE(subtitle.property("truncated").toBool());
+    EXPECT_TRUE(ui.find("subtitle", &ui.find("oneLine")).property("isTruncated").toBool());
+    EXPECT_GT(wrapping.height(), ui.find("oneLine").height());
+
+    wrapping.setSelectedIndex(1);
+    EXPECT_EQ(subtitle.property("lineCount"), 2);
+    EXPECT_TRUE(subtitle.property("truncated").toBool());
+
+    for (const char* picker : {"wrapping", "oneLine"})
+        ui.tap(ui.find("titleGroup", &ui.find(picker)));
+    EXPECT_EQ(ui.find("spinner", &wrapping).height(), ui.find("spinner", &ui.find("oneLine")).height());
+}
+
 using FilterButtonTest = WindowFixture;
 
 TEST_F(FilterButtonTest, ReportsEachChangeOfItsIndexOnce)

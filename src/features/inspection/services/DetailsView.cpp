@@ -35,16 +35,22 @@ DetailsView::DetailsView()
 
 void DetailsView::rate(int row, int position)
 {
+    if (!m_details.holds(row))
+        return;
     m_details.at(row)->setRating(m_scale.at(position));
 }
 
 void DetailsView::openNotes(int row)
 {
+    if (!m_details.holds(row))
+        return;
     editNotes(*m_item, m_details.at(row));
 }
 
 void DetailsView::openPicture(int row, QQuickItem* cameraButton)
 {
+    if (!m_details.holds(row))
+        return;
     const Detail detail = m_details.at(row);
     if (detail->imageURL().isEmpty())
         showMenu(cameraButton, pictureSources([detail](const QString& path) { detail->setImageURL(path); }));
@@ -54,6 +60,8 @@ void DetailsView::openPicture(int row, QQuickItem* cameraButton)
 
 void DetailsView::deleteDetail(int row)
 {
+    if (!m_details.holds(row))
+        return;
     m_item->details().removeAt(row);
     if (m_item->details().isEmpty())
         goBack();

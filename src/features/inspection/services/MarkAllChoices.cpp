@@ -24,6 +24,8 @@ void MarkAllChoices::reset(const Inspection& inspection)
 
 void MarkAllChoices::choose(int row, int position)
 {
+    if (!m_scales.holds(row))
+        return;
     Scale scale = m_scales.at(row);
     scale.selectedIndex = position;
     m_scales.replace(row, std::move(scale));

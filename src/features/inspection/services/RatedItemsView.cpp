@@ -64,6 +64,8 @@ RatedItemsView::RatedItemsView(routes::AsYouGoSubject reportSubject)
 
 void RatedItemsView::rate(int row, int position)
 {
+    if (!m_items.holds(row))
+        return;
     const Item item = take(row);
     setPendingRating(*item, scaleOf(item->customRatingTemplateID()).at(position));
     if (AppData::getInstance().disconnectServiceAndTrackingItemRatings())
@@ -74,12 +76,16 @@ void RatedItemsView::rate(int row, int position)
 
 void RatedItemsView::openNotes(int row)
 {
+    if (!m_items.holds(row))
+        return;
     const Item item = take(row);
     editNotes(*item, item->currentDetail());
 }
 
 void RatedItemsView::openPicture(int row, QQuickItem* cameraButton)
 {
+    if (!m_items.holds(row))
+        return;
     const Item item = take(row);
     if (!item->currentDetail()->imageURL().isEmpty())
         return push(routes::cameraImage({item->currentDetail()}));
@@ -96,18 +102,24 @@ void RatedItemsView::openPicture(int row, QQuickItem* cameraButton)
 
 void RatedItemsView::openTrackingItems(int row)
 {
+    if (!m_items.holds(row))
+        return;
     if (const Item item = take(row); hasTrackingItems(item))
         push(routes::trackingItems(asService(item)));
 }
 
 void RatedItemsView::openDetails(int row)
 {
+    if (!m_items.holds(row))
+        return;
     if (const Item item = take(row); !item->details().isEmpty())
         push(routes::details(item));
 }
 
 void RatedItemsView::openReport(int row)
 {
+    if (!m_items.holds(row))
+        return;
     take(row);
     m_reportWait = BusyWait(this);
     m_reportWait.onceOpen({this, [this] {
@@ -118,6 +130,8 @@ void RatedItemsView::openReport(int row)
 
 void RatedItemsView::showInformation(int row)
 {
+    if (!m_items.holds(row))
+        return;
     const Item item = take(row);
     std::vector<Fact> facts{{Texts::get(u"flex.prompt.Name"_s), item->name()}};
     if (const auto service = asService(item)) {

@@ -20,7 +20,11 @@ public:
     ListModel* information() { return &m_information; }
 
     // Each first makes the row's item the current one of the inspection, which select() does alone.
-    Q_INVOKABLE void select(int row) { take(row); }
+    Q_INVOKABLE void select(int row)
+    {
+        if (m_items.holds(row))
+            take(row);
+    }
     /// -1 takes the rating back.
     Q_INVOKABLE void rate(int row, int position);
     Q_INVOKABLE void openNotes(int row);

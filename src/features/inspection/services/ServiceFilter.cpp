@@ -63,6 +63,8 @@ void ServiceFilter::setIndex(FilterResultType type, int index)
 
 void ServiceFilter::choose(int row, int index)
 {
+    if (!m_choices.holds(row))
+        return;
     if (const FilterResultType type = m_choices.at(row); index != this->index(type))
         setIndex(type, index);
 }

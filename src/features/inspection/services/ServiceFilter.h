@@ -42,6 +42,7 @@ public:
     /// Moves the inspection's current place to the choices and narrows its services. Commit pending entries first.
     void updateFilter();
     void updateBreadcrumbs();
+    bool holdsBreadcrumb(int row) const { return m_breadcrumbs.holds(row); }
     FilterResultType breadcrumbType(int row) const { return m_breadcrumbs.at(row).type; }
 
     ListModel* choices() { return &m_choices; }

@@ -54,6 +54,8 @@ void ServicesView::applyFilter()
 
 void ServicesView::removeBreadcrumb(int row)
 {
+    if (!m_filter.holdsBreadcrumb(row))
+        return;
     m_filter.setIndex(m_filter.breadcrumbType(row), 0);
     applyFilter();
 }
@@ -100,6 +102,8 @@ void ServicesView::search(const QString& text)
 
 void ServicesView::chooseSearchResult(int row)
 {
+    if (!m_searchResults.holds(row))
+        return;
     const SearchResult result = m_searchResults.at(row);
     searchDropDown().close();
     if (result.type != SERVICE) {

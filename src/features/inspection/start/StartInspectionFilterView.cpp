@@ -27,18 +27,24 @@ QStringList StartInspectionFilterView::sections() const
 
 void StartInspectionFilterView::chooseSublocation(int index)
 {
+    if (index < 0 || index >= sublocations().size())
+        return;
     if (index != m_place.sublocationIndex)
         moveToSublocation(index);
 }
 
 void StartInspectionFilterView::chooseSection(int index)
 {
+    if (index < 0 || index >= sections().size())
+        return;
     m_place.sectionIndex = index;
     emit placeChanged();
 }
 
 void StartInspectionFilterView::chooseArea(int index)
 {
+    if (index < 0 || index >= areas().size())
+        return;
     m_place.areaIndex = index;
     emit placeChanged();
 }

@@ -18,7 +18,7 @@ ServiceLocationDetailView {
         title: view.hasLocation ? Texts.get("air.prompt.LocationDetails") : ""
         navigation: [
             BackButton {
-                visible: !ScreenFacts.isTablet || (ScreenFacts.isPortrait && view.isAboveDashboard)
+                visible: view.showsBackButton
                 onClicked: view.goBack()
             },
             ActionButton {

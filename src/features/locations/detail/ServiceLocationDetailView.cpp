@@ -17,6 +17,7 @@
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/kit/panels/SidePanel.h"
 #include "ui/navigation/SplitViewNavigator.h"
+#include "ui/navigation/Stage.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {
@@ -65,6 +66,12 @@ bool ServiceLocationDetailView::isAboveDashboard()
     return liesAboveDashboard();
 }
 
+bool ServiceLocationDetailView::showsBackButton() const
+{
+    const ScreenFacts& screen = stage().screenFacts();
+    return !screen.isTablet() || (screen.isPortrait() && isAboveDashboard());
+}
+
 void ServiceLocationDetailView::startInspection()
 {
     start([this](AppData& appData) {
@@ -76,7 +83,7 @@ void ServiceLocationDetailView::startInspection()
 
 void ServiceLocationDetailView::startInspectionOfType(int row)
 {
-    if (row < 1)
+    if (row < 1 || row > m_templateTypes.size())
         return;
     start([typeID = m_templateTypes.at(row - 1)->inspectionTemplateTypeID()](AppData& appData) {
         appData.createNewInspectionWithInspectionTemplateType(typeID);
@@ -117,6 +124,7 @@ void ServiceLocationDetailView::goBack()
 
 void ServiceLocationDetailView::initialize()
 {
+    connect(&stage().screenFacts(), &ScreenFacts::resized, this, &ServiceLocationDetailView::showsBackButtonChanged);
     viewDataChanged();
     if (!m_location)
         callLater({this, &ServiceLocationDetailView::showLocations});

@@ -25,6 +25,8 @@ class ServiceLocationDetailView : public vz::View {
     Q_PROPERTY(bool canStart MEMBER m_canStart NOTIFY canStartChanged)
     Q_PROPERTY(bool mayChooseTemplates READ mayChooseTemplates CONSTANT)
     Q_PROPERTY(bool isAboveDashboard READ isAboveDashboard CONSTANT)
+    /// On a tablet the list beside the page has the back button, unless the list slides in over a dashboard's page.
+    Q_PROPERTY(bool showsBackButton READ showsBackButton NOTIFY showsBackButtonChanged)
 public:
     explicit ServiceLocationDetailView(QQuickItem* parent = nullptr);
 
@@ -38,6 +40,7 @@ public:
     QStringList inspectionTemplateTypes() const;
     static bool mayChooseTemplates();
     static bool isAboveDashboard();
+    bool showsBackButton() const;
 
     /// With the ticked templates.
     Q_INVOKABLE void startInspection();
@@ -55,6 +58,7 @@ signals:
     void locationChanged();
     void favoriteChanged();
     void canStartChanged();
+    void showsBackButtonChanged();
 
 protected:
     void initialize() override;

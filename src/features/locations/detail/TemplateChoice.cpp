@@ -4,6 +4,8 @@ namespace vz {
 
 void TemplateChoice::setSelected(int index, bool selected)
 {
+    if (!m_rows.holds(index))
+        return;
     Row row = m_rows.at(index);
     row.selected = selected;
     m_rows.replace(index, std::move(row));

@@ -11,6 +11,7 @@
 #include "shell/Routes.h"
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
+#include "ui/navigation/PopUp.h"
 #include "ui/navigation/View.h"
 #include "ui/theme/IconText.h"
 #include "ui/theme/Texts.h"
@@ -76,7 +77,7 @@ void InspectionsTab::uploadQueue()
 {
     confirmMobileData(this, {this, [this] {
                                  if (m_notUploaded.count() > 0)
-                                     emit uploadRequested();
+                                     findChild<PopUp*>(u"uploadDialog"_s)->open();
                              }});
 }
 

@@ -25,12 +25,12 @@ public:
     // Both ask first.
     Q_INVOKABLE void deleteSaved(int index) { askToDelete(m_saved, index); }
     Q_INVOKABLE void deleteNotUploaded(int index) { askToDelete(m_notUploaded, index); }
+    /// Opens the upload dialog, which sends the queue.
     Q_INVOKABLE void uploadQueue();
 
 signals:
     /// The question about a deletion is over, whatever the answer.
     void deletionSettled();
-    void uploadRequested();
 
 private:
     void askToDelete(const RowModel<Ref<Inspection>>& list, int index);

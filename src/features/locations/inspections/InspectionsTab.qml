@@ -10,7 +10,6 @@ import Vadezod.Upload
 InspectionsTabBase {
     id: tab
 
-    onUploadRequested: uploadDialog.uploadFinishedInspections()
     onDeletionSettled: {
         savedList.closeDrawers()
         notUploadedList.closeDrawers()
@@ -100,7 +99,6 @@ InspectionsTabBase {
     }
 
     InspectionUploadDialog {
-        id: uploadDialog
         objectName: "uploadDialog"
         onClosed: tab.readLists()
     }

@@ -13,7 +13,7 @@ ServiceLocationListView {
         title: Texts.get("air.prompt.ServiceLocations")
         navigation: [
             BackButton {
-                visible: !view.isHomeView && !ScreenFacts.isPortraitTablet
+                visible: view.showsBackButton
                 onClicked: view.goBack()
             },
             ActionButton {
@@ -135,10 +135,12 @@ ServiceLocationListView {
         }
     }
 
-    InspectionsTab {
-        objectName: "inspectionsTab"
+    // Made when it is first shown, and kept: the list of locations comes up sooner without it.
+    Loader {
         anchors.fill: parent
         anchors.topMargin: tabs.height
+        active: view.showsInspections || item !== null
         visible: view.showsInspections
+        sourceComponent: InspectionsTab { objectName: "inspectionsTab" }
     }
 }

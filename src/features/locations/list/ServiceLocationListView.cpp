@@ -12,6 +12,7 @@
 #include "ui/kit/dialogs/LoadingDialog.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/navigation/SplitViewNavigator.h"
+#include "ui/navigation/Stage.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {
@@ -30,6 +31,11 @@ Ref<ServiceLocation> loadLocation(const QString& serviceLocationID, const QStrin
 bool ServiceLocationListView::isHomeView()
 {
     return !liesAboveDashboard();
+}
+
+bool ServiceLocationListView::showsBackButton() const
+{
+    return !isHomeView() && !stage().screenFacts().isPortraitTablet();
 }
 
 void ServiceLocationListView::reloadLocations()
@@ -125,6 +131,7 @@ void ServiceLocationListView::handleBackKey()
 void ServiceLocationListView::initialize()
 {
     m_personID = AppData::getInstance().currentUser()->personID();
+    connect(&stage().screenFacts(), &ScreenFacts::resized, this, &ServiceLocationListView::showsBackButtonChanged);
     connect(&m_fetch, &LocationFetch::runningChanged, this, &ServiceLocationListView::isFetchingSLsChanged);
     connect(&m_fetch, &LocationFetch::listed, this, &ServiceLocationListView::showListed);
     connect(&m_fetch, &LocationFetch::stored, this, &ServiceLocationListView::rereadCurrentLocation);

@@ -16,6 +16,8 @@ class ServiceLocationListView : public vz::View {
     Q_PROPERTY(Mode mode MEMBER m_mode NOTIFY modeChanged)
     Q_PROPERTY(bool isFetchingSLs READ isFetchingSLs NOTIFY isFetchingSLsChanged)
     Q_PROPERTY(bool isHomeView READ isHomeView CONSTANT)
+    /// Not at home, nor on an upright tablet, where the list slides in over the page and leaves with the back key.
+    Q_PROPERTY(bool showsBackButton READ showsBackButton NOTIFY showsBackButtonChanged)
 public:
     enum class Mode { Download, Search, Inspections };
     Q_ENUM(Mode)
@@ -23,6 +25,7 @@ public:
     LocationList* serviceLocations() { return &m_serviceLocations; }
     bool isFetchingSLs() const { return m_fetch.isRunning(); }
     static bool isHomeView();
+    bool showsBackButton() const;
 
     /// Reads the list from the store again, however old that is.
     void reloadLocations();
@@ -45,6 +48,7 @@ public:
 signals:
     void modeChanged();
     void isFetchingSLsChanged();
+    void showsBackButtonChanged();
 
 protected:
     void initialize() override;

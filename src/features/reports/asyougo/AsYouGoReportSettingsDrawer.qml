@@ -17,7 +17,7 @@ SidePanel {
     actions: Button {
         objectName: "doneButton"
         variant: Button.Plain
-        text: Texts.upper("air.prompt.Done")
+        text: Texts.get("air.prompt.Done")
         onClicked: panel.close()
     }
 

@@ -32,11 +32,15 @@ void AsYouGoReportView::drawerClosedHandler()
 
 void AsYouGoReportView::notesButtonClicked(int index)
 {
+    if (!m_details.holds(index))
+        return;
     push(routes::inspectionDetailNotes({.notes = m_details.at(index)->notes(), .title = serviceName()}));
 }
 
 void AsYouGoReportView::cameraButtonClicked(int index)
 {
+    if (!m_details.holds(index))
+        return;
     if (const QByteArray picture = m_details.at(index)->picture(); !picture.isEmpty())
         push(routes::viewOnlyImage({.bytes = picture}));
 }

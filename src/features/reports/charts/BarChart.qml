@@ -134,6 +134,8 @@ Item {
         property int barIndex: -1
 
         visible: barIndex >= 0
+        // Clear of the category labels on the left and of the tick labels below.
+        area: Qt.rect(chart.plotX, 0, chart.width - chart.plotX, bars.height + Theme.spaceTiny)
         onClicked: barIndex = -1
     }
 

@@ -2,23 +2,30 @@ import QtQuick
 import QtQuick.Templates as T
 import Vadezod.Ui
 
-// A bubble that points at `target` in its parent: from above where there is room, else from below.
+// A bubble that points at the end of `target` from beside it and keeps within `area`, both in its parent: after the end
+// where its text fits, else on the roomier side. It leaves the bottom of `area` only when it is taller than that.
 T.AbstractButton {
     id: tip
 
     property rect target
-    readonly property real pointX: target.x + target.width / 2
-    readonly property bool above: target.y >= height
+    property rect area
+    readonly property real pointX: target.x + target.width
+    readonly property real pointY: target.y + target.height / 2
+    readonly property int arrowReach: 7
+    readonly property real textWidth: Math.ceil(metrics.advanceWidth) + 1 + leftPadding + rightPadding
+    readonly property real roomAfter: area.x + area.width - pointX - arrowReach
+    readonly property real roomBefore: pointX - arrowReach - area.x
+    readonly property bool after: roomAfter >= Math.min(textWidth, Theme.readingWidth) || roomAfter >= roomBefore
 
     objectName: "dataTip"
-    x: Math.round(Math.max(0, Math.min(parent.width - width, pointX - width / 2)))
-    y: Math.round(above ? target.y - height : target.y + target.height)
-    width: Math.min(Math.ceil(metrics.advanceWidth) + 1 + leftPadding + rightPadding, parent.width, Theme.readingWidth)
+    x: Math.round(after ? pointX + arrowReach : pointX - arrowReach - width)
+    y: Math.round(Math.min(area.y + area.height - height, Math.max(area.y, pointY - height / 2)))
+    width: Math.min(textWidth, after ? roomAfter : roomBefore, Theme.readingWidth)
     height: implicitContentHeight + topPadding + bottomPadding
     horizontalPadding: Theme.spaceMedium
     verticalPadding: Theme.spaceSmall
     font.family: Theme.fontFamily
-    font.pixelSize: ScreenFacts.isTablet ? 18 : 14
+    font.pixelSize: ScreenFacts.isTablet ? 18 : Theme.fontSmall
     Accessible.role: Accessible.ToolTip
 
     contentItem: Label {
@@ -34,8 +41,8 @@ T.AbstractButton {
         color: Theme.text
 
         Rectangle {
-            x: Math.max(width, tip.pointX - tip.x) - width / 2
-            y: (tip.above ? parent.height : 0) - height / 2
+            x: (tip.after ? 0 : parent.width) - width / 2
+            y: Math.max(parent.radius, Math.min(parent.height - height - parent.radius, tip.pointY - tip.y - height / 2))
             width: 10
             height: width
             rotation: 45

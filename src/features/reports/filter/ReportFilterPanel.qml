@@ -18,7 +18,7 @@ SidePanel {
         objectName: "doneButton"
         visible: !ScreenFacts.isTablet
         variant: Button.Plain
-        text: Texts.upper("air.prompt.Done")
+        text: Texts.get("air.prompt.Done")
         onClicked: panel.close()
     }
 

@@ -2,7 +2,7 @@ import QtQuick
 import Vadezod.Reports
 import Vadezod.Ui
 
-ItemRenderer {
+CardItemRenderer {
     id: row
 
     required text
@@ -11,8 +11,6 @@ ItemRenderer {
     required property bool loading
 
     objectName: "inspectionRow"
-    horizontalPadding: Theme.space
-    verticalPadding: 15
     Accessible.description: line.description
 
     contentItem: PastInspectionLine {

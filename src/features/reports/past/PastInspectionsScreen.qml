@@ -21,47 +21,25 @@ PastInspectionsView {
         objectName: "inspectionList"
         anchors.fill: parent
         model: view.inspections
-        delegate: ScreenFacts.isTablet ? cardRow : plainRow
         onRefresh: view.refresh()
 
-        footer: [
-            LoadMoreItemRenderer {
-                objectName: "loadMoreRow"
-                visible: view.offersMore && !ScreenFacts.isTablet
-                text: view.loadMoreText
-                loading: view.loadingMore
-                onClicked: view.loadMore()
-            },
-            ShadowLoadMoreItemRenderer {
-                objectName: "loadMoreRow"
-                visible: view.offersMore && ScreenFacts.isTablet
-                position: view.inspections.count
-                text: view.loadMoreText
-                loading: view.loadingMore
-                onClicked: view.loadMore()
-            }
-        ]
-    }
-
-    Component {
-        id: plainRow
-
-        PastInspectionItemRenderer {
+        delegate: PastInspectionItemRenderer {
             required property int index
 
-            onClicked: view.select(index)
-        }
-    }
-
-    Component {
-        id: cardRow
-
-        ShadowPastInspectionItemRenderer {
-            required property int index
-
+            inCard: ScreenFacts.isTablet
             position: index
             isLast: !view.offersMore && index === view.inspections.count - 1
             onClicked: view.select(index)
+        }
+
+        footer: LoadMoreItemRenderer {
+            objectName: "loadMoreRow"
+            visible: view.offersMore
+            inCard: ScreenFacts.isTablet
+            position: view.inspections.count
+            text: view.loadMoreText
+            loading: view.loadingMore
+            onClicked: view.loadMore()
         }
     }
 

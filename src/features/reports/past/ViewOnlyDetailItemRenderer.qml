@@ -2,7 +2,7 @@ import QtQuick
 import Vadezod.Reports
 import Vadezod.Ui
 
-ItemRenderer {
+CardItemRenderer {
     id: row
 
     required text
@@ -11,8 +11,9 @@ ItemRenderer {
     required property string colorHex
 
     objectName: "lineRow"
-    horizontalPadding: 10
-    verticalPadding: 10
+    plainHorizontalPadding: 10
+    plainVerticalPadding: 10
+    plainBackground.color: row.down ? Theme.rowPressed : row.isTrackingItem ? Theme.nestedRow : Theme.surface
     Accessible.description: abbreviation
 
     contentItem: RatedLine {
@@ -20,10 +21,5 @@ ItemRenderer {
         isTrackingItem: row.isTrackingItem
         abbreviation: row.abbreviation
         colorHex: row.colorHex
-    }
-
-    background: RowBackground {
-        row: row
-        color: row.down ? Theme.rowPressed : row.isTrackingItem ? Theme.nestedRow : Theme.surface
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Vadezod.Reports
+import Vadezod.Shell
 import Vadezod.Ui
 
 ViewOnlyImageView {
@@ -12,12 +13,12 @@ ViewOnlyImageView {
         navigation: BackButton { onClicked: view.goBack() }
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.surface }
-
-    ReportPicture {
-        objectName: "fullPicture"
-        anchors.fill: parent
-        path: view.path
-        bytes: view.path === "" ? view.bytes : download.bytes
+    Darkroom {
+        ReportPicture {
+            objectName: "fullPicture"
+            anchors.fill: parent
+            path: view.path
+            bytes: view.path === "" ? view.bytes : download.bytes
+        }
     }
 }

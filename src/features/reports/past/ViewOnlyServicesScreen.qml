@@ -24,25 +24,10 @@ ViewOnlyServicesView {
         objectName: "detailList"
         anchors.fill: parent
         model: view.details
-        delegate: ScreenFacts.isTablet ? cardRow : plainRow
-    }
-
-    Component {
-        id: plainRow
-
-        ViewOnlyDetailItemRenderer {
+        delegate: ViewOnlyDetailItemRenderer {
             required property int index
 
-            onClicked: view.listItemSelected(index)
-        }
-    }
-
-    Component {
-        id: cardRow
-
-        ShadowViewOnlyDetailItemRenderer {
-            required property int index
-
+            inCard: ScreenFacts.isTablet
             position: index
             onClicked: view.listItemSelected(index)
         }

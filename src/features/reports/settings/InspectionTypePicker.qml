@@ -7,6 +7,7 @@ SelectionList {
 
     objectName: "inspectionType"
     useSubtitle: true
+    wrapMode: Text.Wrap
     title: Texts.get("prompt.InspectionType")
     icon: IconText.inspections
     dataProvider: form.inspectionTypes

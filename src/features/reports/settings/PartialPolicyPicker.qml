@@ -7,6 +7,7 @@ SelectionList {
 
     objectName: "AISPartialPolicy"
     useSubtitle: true
+    wrapMode: Text.Wrap
     title: Texts.get("air.prompt.PartialInspections")
     icon: IconText.status
     dataProvider: form.partialPolicies

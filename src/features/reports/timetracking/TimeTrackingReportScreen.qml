@@ -28,29 +28,12 @@ TimeTrackingReport {
         objectName: "timeTrackingEntryList"
         anchors.fill: parent
         model: view.timeTrackingEntries
-        delegate: ScreenFacts.isTablet ? cardRow : plainRow
-    }
-
-    Component {
-        id: plainRow
-
-        TimeTrackingEntryItemRenderer {
+        delegate: TimeTrackingEntryItemRenderer {
             required property int index
             required text
             required message
 
-            onClicked: view.viewTimeTrackingEntry(index)
-        }
-    }
-
-    Component {
-        id: cardRow
-
-        ShadowTimeTrackingItemRenderer {
-            required property int index
-            required text
-            required message
-
+            inCard: ScreenFacts.isTablet
             position: index
             onClicked: view.viewTimeTrackingEntry(index)
         }

@@ -71,12 +71,16 @@ void FileAttachmentGroup::attach(QQuickItem* button)
 
 void FileAttachmentGroup::toggleInternal(int row)
 {
+    if (!m_rows.holds(row))
+        return;
     if (offersInternalFlag())
         m_attachments.at(row)->setSelected(!m_attachments.at(row)->selected());
 }
 
 void FileAttachmentGroup::removeAt(int row)
 {
+    if (!m_rows.holds(row))
+        return;
     m_pins.erase(m_attachments.at(row)->id());
     m_attachments.removeAt(row);
 }

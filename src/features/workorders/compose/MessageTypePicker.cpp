@@ -4,6 +4,8 @@ namespace vz {
 
 void MessageTypePicker::toggle(int row)
 {
+    if (!m_types.holds(row))
+        return;
     const Ref<MessageType> type = m_types.at(row);
     if (!type->enabled())
         return;

@@ -69,12 +69,16 @@ QStringList PlacePicker::chosenIDs() const
 
 void PlacePicker::toggle(int row)
 {
+    if (!m_rows.holds(row))
+        return;
     if (!isLocked(m_rows.at(row)))
         withPlace(m_rows.at(row), [](auto& place) { place.setSelected(!place.selected()); });
 }
 
 void PlacePicker::toggleExpanded(int row)
 {
+    if (!m_rows.holds(row))
+        return;
     const Ref<Type> tapped = m_rows.at(row);
     expandOnly(isExpanded(tapped) ? nullptr : tapped);
 }

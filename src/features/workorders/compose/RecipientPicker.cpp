@@ -29,6 +29,8 @@ void RecipientPicker::setGroups(const RecipientGroups& groups)
 
 void RecipientPicker::toggle(int row)
 {
+    if (!m_contacts.holds(row))
+        return;
     const Ref<MessagePerson> person = m_contacts.at(row);
     if (!person->enabled())
         return;

@@ -65,7 +65,7 @@ void WorkOrderCustomQuestionsView::goBack()
     confirm(this,
             {.title = Texts::get(u"air.prompt.DiscardAnswers"_s),
              .message = Texts::get(u"air.prompt.DiscardAnswersWarning"_s),
-             .okLabel = Texts::upper(u"air.prompt.Discard"_s),
+             .okLabel = Texts::get(u"air.prompt.Discard"_s),
              .warns = true},
             {this, discard});
 }

@@ -55,7 +55,9 @@ bool WorkOrderNewView::showsClientContacts() const
 
 void WorkOrderNewView::chooseLocation(int index)
 {
-    const QString locationID = index < m_locations.size() ? m_locations.at(index)->id() : QString();
+    if (index < 0 || index >= m_locations.size())
+        return;
+    const QString locationID = m_locations.at(index)->id();
     if (locationID == m_locationID && !m_failed.contains(Load::LocationData))
         return;
 

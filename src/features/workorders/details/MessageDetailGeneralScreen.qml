@@ -122,27 +122,24 @@ MessageDetailGeneralView {
         buttons: ColumnLayout {
             spacing: Theme.spaceSmall
 
-            Button {
+            DialogButton {
                 objectName: "changeAndFileBtn"
-                font.capitalization: Font.AllUppercase
                 text: Texts.get("air.prompt.ChangeAndFile")
                 Layout.fillWidth: true
                 onClicked: question.close(true, true)
             }
 
-            Button {
+            DialogButton {
                 objectName: "changeOnlyBtn"
-                font.capitalization: Font.AllUppercase
                 variant: Button.Hollow
                 text: Texts.get("air.prompt.ChangeStatusOnly")
                 Layout.fillWidth: true
                 onClicked: question.close(true, false)
             }
 
-            Button {
+            DialogButton {
                 objectName: "cancelButton"
                 variant: Button.Plain
-                font.capitalization: Font.AllUppercase
                 text: Texts.get("flex.prompt.Cancel")
                 Layout.fillWidth: true
                 onClicked: question.close()

@@ -21,11 +21,15 @@ ChangeDone MessageDetailMessageView::awaitChange(const QString& busyText)
 
 void MessageDetailMessageView::viewDeficiencies(int entry)
 {
+    if (!m_entries.holds(entry))
+        return;
     dispatch(ViewDeficienciesEvent{m_entries.at(entry).deficiencies});
 }
 
 void MessageDetailMessageView::openFile(int entry, int file)
 {
+    if (!m_entries.holds(entry))
+        return;
     if (const auto attached = m_entries.at(entry).files.value(file))
         Device::current().openUrl(downloadUrlOf(*attached, signedInUser()));
 }

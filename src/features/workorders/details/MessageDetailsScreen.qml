@@ -15,8 +15,7 @@ MessageDetailsView {
         title: view.title
         navigation: [
             BackButton {
-                // In landscape the inbox beside the page has one.
-                visible: view.showsBackButton && (!ScreenFacts.isTablet || ScreenFacts.isPortrait)
+                visible: view.showsBackButton
                 onClicked: view.goBack()
             },
             ActionButton {

@@ -12,6 +12,7 @@
 #include "shell/DERurederar.h"
 #include "store/MessageDAO.h"
 #include "ui/navigation/SplitViewNavigator.h"
+#include "ui/navigation/Stage.h"
 #include "ui/navigation/TabbedViewNavigator.h"
 #include "ui/theme/Texts.h"
 
@@ -136,13 +137,16 @@ bool MessageDetailsView::canFile()
     return signedInUser().isClientUser() || signedInUser().hasFileCloseRole();
 }
 
+// In landscape the inbox beside the page has one.
 bool MessageDetailsView::showsBackButton() const
 {
-    return !stage().isTablet() || signedInUser().hasInspectionEditRole();
+    const ScreenFacts& screen = stage().screenFacts();
+    return !screen.isTablet() || (screen.isPortrait() && signedInUser().hasInspectionEditRole());
 }
 
 void MessageDetailsView::initialize()
 {
+    connect(&stage().screenFacts(), &ScreenFacts::resized, this, &MessageDetailsView::showsBackButtonChanged);
     m_tabs.emplace(part<TabbedViewNavigator>("messageDetailViews"));
     followLoader();
     listenToTabs();

@@ -26,7 +26,7 @@ class MessageDetailsView : public vz::View, public MessagePane {
     Q_PROPERTY(bool canFile READ canFile CONSTANT)
     /// Files at once, in place of a button bar that would offer nothing else.
     Q_PROPERTY(bool showsFileIcon READ showsFileIcon CONSTANT)
-    Q_PROPERTY(bool showsBackButton READ showsBackButton CONSTANT)
+    Q_PROPERTY(bool showsBackButton READ showsBackButton NOTIFY showsBackButtonChanged)
 public:
     enum class State { Empty, Loading, Shown, Failed };
     Q_ENUM(State)
@@ -55,6 +55,7 @@ public:
 
 signals:
     void changed();
+    void showsBackButtonChanged();
 
 protected:
     void initialize() override;

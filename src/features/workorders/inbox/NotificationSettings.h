@@ -43,7 +43,11 @@ public:
     /// Sends what has been loaded. A failure is shown, and the settings are then no longer loaded.
     Q_INVOKABLE void save();
     Q_INVOKABLE void tickEvent(const QString& eventID, bool isTicked);
-    Q_INVOKABLE void tickMessageType(int row, bool isTicked) { m_messageTypes.at(row)->setSelected(isTicked); }
+    Q_INVOKABLE void tickMessageType(int row, bool isTicked)
+    {
+        if (m_messageTypes.holds(row))
+            m_messageTypes.at(row)->setSelected(isTicked);
+    }
 
     ListModel* externalEvents() { return &m_externalEvents; }
     ListModel* internalEvents() { return &m_internalEvents; }

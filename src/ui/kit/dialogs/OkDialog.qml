@@ -21,25 +21,23 @@ DialogBase {
     }
 
     buttons: [
-        Button {
+        DialogButton {
             id: cancelButton
             objectName: "cancelButton"
             visible: dialog.cancelVisible
             variant: Button.Hollow
-            text: dialog.cancelLabel || Texts.upper("flex.prompt.Cancel")
-            font.capitalization: Font.AllUppercase
+            text: dialog.cancelLabel || Texts.get("flex.prompt.Cancel")
             Layout.preferredWidth: dialog.buttonWidth
             Layout.fillWidth: true
             onClicked: dialog.answer(false, dialog.cancelClickHandler)
         },
-        Button {
+        DialogButton {
             id: okButton
             objectName: "okButton"
             visible: dialog.okVisible
             enabled: dialog.okEnabled
             color: dialog.warns && dialog.cancelVisible ? Theme.danger : Theme.primaryText
-            text: dialog.okLabel || Texts.upper("flex.prompt.OK")
-            font.capitalization: Font.AllUppercase
+            text: dialog.okLabel || Texts.get("flex.prompt.OK")
             Layout.preferredWidth: dialog.buttonWidth
             Layout.fillWidth: dialog.cancelVisible
             onClicked: dialog.answer(true, dialog.okClickHandler)

@@ -8,10 +8,10 @@ DialogBase {
     preferredWidth: ScreenFacts.isTablet ? 400 : width
     dimmed: modal
 
-    buttons: Button {
+    buttons: DialogButton {
         objectName: "closeButton"
         variant: Button.Hollow
-        text: Texts.upper("prompt.Close")
+        text: Texts.get("prompt.Close")
         horizontalPadding: Theme.spaceLarge
         onClicked: dialog.close()
     }

@@ -2,34 +2,40 @@ import QtQuick
 import QtQuick.Layouts
 import Vadezod.Ui
 
-// A row of a FilterForm that offers `labels`. It only shows `selectedIndex`: change that on `chosen`.
-ColumnLayout {
+ChoiceFilterBase {
     id: filter
 
     property string title
     property string icon
     property var labels: []
-    property int selectedIndex
 
-    signal chosen(int index)
     signal clicked
 
-    SelectionList {
-        visible: !ScreenFacts.isTablet
-        useSubtitle: true
-        title: filter.title
-        icon: filter.icon
-        dataProvider: filter.labels
-        selectedIndex: filter.selectedIndex
-        onChange: filter.chosen(selectedIndex)
-    }
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+    Layout.fillWidth: true
 
-    FilterButton {
-        visible: ScreenFacts.isTablet
-        title: filter.title
-        icon: filter.icon
-        dataProvider: filter.labels
-        selectedIndex: filter.selectedIndex
-        onClicked: filter.clicked()
+    ColumnLayout {
+        id: column
+        width: filter.width
+
+        SelectionList {
+            visible: !ScreenFacts.isTablet
+            useSubtitle: true
+            title: filter.title
+            icon: filter.icon
+            dataProvider: filter.labels
+            selectedIndex: filter.selectedIndex
+            onChange: filter.choose(selectedIndex)
+        }
+
+        FilterButton {
+            visible: ScreenFacts.isTablet
+            title: filter.title
+            icon: filter.icon
+            dataProvider: filter.labels
+            selectedIndex: filter.selectedIndex
+            onClicked: filter.clicked()
+        }
     }
 }

@@ -34,10 +34,10 @@ Item {
     // Returns to the first page with a row of the list or, for a date, with the date.
     function finish(index: int, date: var) {
         showsSecondPage = false
-        if (!currentFilter)
+        if (currentFilter)
+            currentFilter.choose(index)
+        else
             currentDateFilter.chosen(date)
-        else if (index !== currentFilter.selectedIndex)
-            currentFilter.chosen(index)
     }
 
     anchors.fill: parent

@@ -2,16 +2,19 @@ import QtQuick
 import Vadezod.Ui
 
 // The last row of a paged list: its `text`, or a spinner while the next page is `loading`.
-ItemRenderer {
+CardItemRenderer {
     id: row
 
     property bool loading
 
-    implicitHeight: 50
-    verticalPadding: 0
+    plainHorizontalPadding: Theme.spaceMedium
+    plainVerticalPadding: 0
 
     contentItem: Item {
+        implicitHeight: row.inCard ? label.implicitHeight : 50
+
         Label {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             visible: !row.loading

@@ -9,6 +9,8 @@ Item {
     default property alias wheels: spinner.data
     property alias title: titleGroup.title
     property alias subtitle: titleGroup.subtitle
+    property alias wrapMode: titleGroup.wrapMode
+    // The height when open with a row of one touch target. A taller row adds what it has more.
     property real openHeight
     property bool hasWheels: true
     property bool hasOk
@@ -20,7 +22,7 @@ Item {
 
     anchors.fill: parent
     implicitWidth: titleGroup.implicitWidth
-    implicitHeight: Math.round(titleGroup.height + picker.progress * (openHeight - titleGroup.height))
+    implicitHeight: Math.round(titleGroup.height + picker.progress * (openHeight - Theme.touchTarget))
 
     PickerRow {
         id: titleGroup
@@ -41,7 +43,7 @@ Item {
             id: spinner
             objectName: "spinner"
             width: parent.width
-            height: frame.openHeight - titleGroup.height - (frame.hasOk || frame.hasClear ? 40 : 0)
+            height: frame.openHeight - Theme.touchTarget - (frame.hasOk || frame.hasClear ? 40 : 0)
         }
 
         Row {

@@ -12,9 +12,12 @@ T.AbstractButton {
     property string subtitle
     property string mark
     property real markRotation
+    // Text.Wrap gives the subtitle two lines and an ellipsis beyond; without, it is one line cut in the middle.
+    property int wrapMode: Text.NoWrap
 
     implicitWidth: 240
-    implicitHeight: Theme.touchTarget
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
+    verticalPadding: Theme.spaceTiny
     leftPadding: Theme.space
     rightPadding: Theme.spaceMedium
     focusPolicy: Qt.TabFocus
@@ -46,8 +49,17 @@ T.AbstractButton {
             MiddleTruncatingLabel {
                 objectName: "subtitle"
                 width: parent.width
-                visible: row.subtitle !== ""
+                visible: row.subtitle !== "" && row.wrapMode === Text.NoWrap
                 text: row.subtitle
+            }
+
+            Label {
+                objectName: "subtitle"
+                width: parent.width
+                visible: row.subtitle !== "" && row.wrapMode !== Text.NoWrap
+                text: row.subtitle
+                wrapMode: row.wrapMode
+                maximumLineCount: 2
             }
         }
 

@@ -10,6 +10,7 @@ SelectionListBase {
     // False hides the first row, which usually means "no choice", from the subtitle.
     property bool showDefaultSubtitle: true
     property bool useClearButton: false
+    property alias wrapMode: frame.wrapMode
 
     implicitWidth: frame.implicitWidth
     implicitHeight: frame.implicitHeight
