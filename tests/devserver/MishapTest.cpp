@@ -61,10 +61,12 @@ TEST_F(Mishaps, AHeldCallGoesOnWhenReleased)
     ASSERT_TRUE(server.waitForHeld(2));
     EXPECT_EQ(timesActed(), 1);
     EXPECT_EQ(answerCount, 0);
+    EXPECT_EQ(server.unansweredCount(), 2);
 
     server.release();
     ASSERT_TRUE(waitFor([&] { return answerCount == 2; }));
     EXPECT_EQ(timesActed(), 2);
+    EXPECT_EQ(server.unansweredCount(), 0);
 }
 
 TEST_F(Mishaps, ADelayFollowsTheClock)

@@ -1,11 +1,16 @@
 #include "Walk.h"
 #include "model/inspection/Inspection.h"
 #include "model/people/CurrentUser.h"
+#include "platform/http/HttpClient.h"
 #include "store/InspectionDAO.h"
+#include "store/ServiceLocationDAO.h"
+#include "store/inspections/Snapshot.h"
 #include "support/app/AppFixture.h"
 #include "support/ui/ItemSearch.h"
 #include "ui/kit/dialogs/LoadingDialog.h"
+#include "ui/navigation/TabbedViewNavigator.h"
 #include "ui/navigation/View.h"
+#include "ui/navigation/ViewNavigator.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -15,7 +20,7 @@
 #include <deque>
 #include <iostream>
 #include <map>
-#include <numeric>
+#include <vector>
 
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
@@ -53,10 +58,20 @@ QString describe(const QQuickItem& item)
                          label.isEmpty() ? QString() : u" "_s + label);
 }
 
+QString className(const QObject& object)
+{
+    const QMetaObject* type = object.metaObject();
+    while (QByteArrayView(type->className()).contains("_QML") && type->superClass())
+        type = type->superClass();
+    return QString::fromLatin1(type->className()).section(u"::"_s, -1);
+}
+
 bool isInWindow(const QQuickItem& item)
 {
+    // A middle on the right or bottom edge is a pixel outside.
     const QPointF middle = item.mapToScene({item.width() / 2, item.height() / 2});
-    return QRectF({}, item.window()->size()).contains(middle);
+    return middle.x() >= 0 && middle.y() >= 0 && middle.x() < item.window()->width()
+           && middle.y() < item.window()->height();
 }
 
 /// Walks the application at random: taps, drags, typing, back keys, rotations, notifications, restarts and a server
@@ -72,11 +87,18 @@ protected:
     void walk();
 
 private:
+    /// One kind of step, and how often it is taken where it fits. `fits` null means everywhere.
+    struct Step {
+        int weight;
+        void (Soak::*take)();
+        bool (Soak::*fits)() const = nullptr;
+    };
+    static const std::vector<Step> steps;
+
     void takeStep();
     void note(const QString& step);
 
-    // The steps.
-    void signInOrTap();
+    // The steps of a hand that does anything.
     void tapSomething();
     void dragAList();
     void typeSomething();
@@ -89,24 +111,55 @@ private:
     void arrangeMishap();
     void switchConnection();
 
+    // The steps of someone at work on inspections.
+    void startAnInspection();
+    void moveOnFromTheStartFilter();
+    void rateSomething();
+    void saveTheInspection();
+    void completeTheInspection();
+    void goOnWithTheUpload();
+    void reopenASavedInspection();
+    void uploadTheQueue();
+    bool goToTheLocations();
+    bool goToTheStoredInspections();
+
+    // Where a step fits.
+    bool isSignedOut() const;
+    bool isSignedOutOffline() const;
+    bool mayInspect() const;
+    bool hasQueue() const;
+    bool isOnStartFilter() const;
+    bool isInspecting() const;
+    bool isUploading() const;
+    bool isShowing(QStringView view) const;
+
     // What holds after every step.
     void check();
     void checkInspectionsKept();
     void checkBusyDialog();
-    QSet<QString> storedInspectionUIDs() const;
+    /// The UIDs of the inspections listed in the store. A listed one whose snapshot cannot be read is a failure.
+    QSet<QString> storedInspectionUIDs(QSet<QString>* queued = nullptr);
+    void license(const Ref<Inspection>& inspection);
+    void licenseCurrentInspection() { license(AppData::getInstance().currentInspection()); }
+    QString uidOfRow(const QQuickItem& item) const;
 
     void waitForQuiet();
     QString screenName() const;
     QList<QQuickItem*> reachable(const std::function<bool(const QQuickItem&)>& kind);
-    bool isLicensingTap(const QQuickItem& item);
+    QList<QQuickItem*> reachable(const QStringList& names);
+    bool isShownText(const char* key);
 
     WalkPlan m_plan;
     Dice m_dice;
     int m_step = 0;
     std::map<QString, int> m_screens;
     QSet<QString> m_stored;
-    int m_deleteLicences = 0;
-    QSet<QString> m_uidLicences;
+    /// Inspections that may disappear in this step only: the user confirmed their delete or abandoned them.
+    QSet<QString> m_licences;
+    /// The row whose delete button was tapped last, so that confirming that delete licenses its loss.
+    QString m_rowToDelete;
+    QSet<QString> m_everSaved;
+    QSet<QString> m_everQueued;
     std::optional<milliseconds> m_busySince;
     bool m_online = true;
     QString m_failure;
@@ -129,7 +182,11 @@ void Soak::walk()
     std::cout << "Steps: " << m_step << " in " << elapsed.elapsed() / 1000 << " s\nScreens reached:\n";
     for (const auto& [screen, count] : m_screens)
         std::cout << "  " << qPrintable(screen) << ' ' << count << '\n';
-    std::cout << "Inspections uploaded: " << server.world().inspections.size() << std::endl;
+    QSet<QString> uploaded;
+    for (const dev::UploadedInspection& inspection : server.world().inspections)
+        uploaded.insert(inspection.uid);
+    std::cout << "Inspections saved: " << m_everSaved.size() << ", queued: " << m_everQueued.size()
+              << ", uploaded: " << uploaded.size() << std::endl;
     if (!m_failure.isEmpty() || HasFailure()) {
         printRecentSteps();
         ADD_FAILURE() << "Step " << m_step << ": " << qPrintable(m_failure.isEmpty() ? u"see above"_s : m_failure)
@@ -140,46 +197,64 @@ void Soak::walk()
 void Soak::note(const QString& step)
 {
     recentSteps.push_back(u"%1 [%2] %3"_s.arg(m_step).arg(screenName(), step).toStdString());
+    if (m_plan.traces)
+        std::cout << recentSteps.back() << std::endl;
     if (recentSteps.size() > recentStepCount)
         recentSteps.pop_front();
 }
 
+const std::vector<Soak::Step> Soak::steps{
+    {30, &Soak::signInAtRandom, &Soak::isSignedOut},
+    {15, &Soak::tapSomething},
+    {8, &Soak::dragAList},
+    {7, &Soak::typeSomething},
+    {8, &Soak::pressBack},
+    {14, &Soak::letTimePass},
+    {3, &Soak::rotate},
+    {3, &Soak::notify},
+    {2, &Soak::restartApp},
+    {7, &Soak::arrangeMishap},
+    {3, &Soak::switchConnection},
+    {8, &Soak::startAnInspection, &Soak::mayInspect},
+    {4, &Soak::reopenASavedInspection, &Soak::mayInspect},
+    {2, &Soak::uploadTheQueue, &Soak::mayInspect},
+    {10, &Soak::uploadTheQueue, &Soak::hasQueue},
+    {10, &Soak::switchConnection, &Soak::isSignedOutOffline}, // Who cannot sign in offline finds a connection.
+    {20, &Soak::moveOnFromTheStartFilter, &Soak::isOnStartFilter},
+    {25, &Soak::rateSomething, &Soak::isInspecting},
+    {4, &Soak::saveTheInspection, &Soak::isInspecting},
+    {6, &Soak::completeTheInspection, &Soak::isInspecting},
+    {30, &Soak::goOnWithTheUpload, &Soak::isUploading},
+};
+
 void Soak::takeStep()
 {
-    // Each is taken as often as its weight says, out of their sum.
-    struct Step {
-        int weight;
-        void (Soak::*take)();
-    };
-    static constexpr Step steps[]{{30, &Soak::signInOrTap},  {15, &Soak::tapSomething},   {8, &Soak::dragAList},
-                                  {7, &Soak::typeSomething}, {8, &Soak::pressBack},       {14, &Soak::letTimePass},
-                                  {3, &Soak::rotate},        {3, &Soak::notify},          {2, &Soak::restartApp},
-                                  {7, &Soak::arrangeMishap}, {3, &Soak::switchConnection}};
-    static constexpr int totalWeight = std::accumulate(std::begin(steps), std::end(steps), 0,
-                                                       [](int sum, const Step& step) { return sum + step.weight; });
-
-    const QString before = screenName();
-    const Step* step = std::begin(steps);
-    for (int roll = m_dice.below(totalWeight); roll >= step->weight; ++step)
-        roll -= step->weight;
+    std::vector<const Step*> fitting;
+    int total = 0;
+    for (const Step& step : steps) {
+        if (!step.fits || (this->*step.fits)()) {
+            fitting.push_back(&step);
+            total += step.weight;
+        }
+    }
+    int roll = m_dice.below(total);
+    const Step* chosen = fitting.front();
+    for (const Step* step : fitting) {
+        chosen = step;
+        if ((roll -= step->weight) < 0)
+            break;
+    }
     try {
-        (this->*step->take)();
+        (this->*chosen->take)();
     } catch (const DriverError& error) {
         note(u"  (not done: %1)"_s.arg(QString::fromStdString(error.what()).left(160)));
     } catch (const std::exception& error) {
         m_failure = u"Thrown: %1"_s.arg(QString::fromStdString(error.what()));
         return;
     }
-    if (before == u"StartInspectionFilterView"_s && AppData::getInstance().currentInspection())
-        m_uidLicences.insert(AppData::getInstance().currentInspection()->UID());
     waitForQuiet();
     ++m_screens[screenName()];
     check();
-}
-
-void Soak::signInOrTap()
-{
-    app().isLoggedIn() ? tapSomething() : signInAtRandom();
 }
 
 void Soak::tapSomething()
@@ -191,15 +266,16 @@ void Soak::tapSomething()
         return note(u"nothing to tap"_s);
     QQuickItem& item = *m_dice.pick(items);
     note(u"tap %1"_s.arg(describe(item)));
-    const bool licenses = isLicensingTap(item);
-    const QString current =
-        AppData::getInstance().currentInspection() ? AppData::getInstance().currentInspection()->UID() : QString();
+    if (const QString row = uidOfRow(item); !row.isEmpty())
+        m_rowToDelete = row;
+    const QString name = item.objectName();
+    if (name == u"confirmDeleteButton" || (name == u"backButton" && isOnStartFilter()))
+        licenseCurrentInspection();
+    else if (name == u"okButton" && isShownText("air.prompt.DiscardRefusedInspection"))
+        licenseCurrentInspection();
+    else if (name == u"okButton" && isShownText("air.prompt.DeleteStoredInspection") && !m_rowToDelete.isEmpty())
+        m_licences.insert(m_rowToDelete);
     ui.tapAt(item.mapToScene({item.width() / 2, item.height() / 2}));
-    if (licenses) {
-        ++m_deleteLicences;
-        if (!current.isEmpty())
-            m_uidLicences.insert(current);
-    }
 }
 
 void Soak::dragAList()
@@ -239,10 +315,12 @@ void Soak::typeSomething()
 
 void Soak::signInAtRandom()
 {
-    const demo::User& user = *m_dice.pick(accounts);
+    // Most sign-ins are of the accounts that inspect, so that inspections are saved and uploaded in every walk.
+    static const std::array inspectors{&demo::manager, &demo::field};
+    const demo::User& user = m_dice.chance(0.6) ? *m_dice.pick(inspectors) : *m_dice.pick(accounts);
     note(u"sign in as %1"_s.arg(user.userName));
-    if (!ui.shows("userNameInput"))
-        return;
+    if (reachable(QStringList{u"userNameInput"_s}).isEmpty())
+        return ui.back(); // Out of the dialog or the screen in the way.
     ui.type("userNameInput", user.userName);
     ui.type("passwordInput", demo::password + u'\n');
 }
@@ -250,6 +328,8 @@ void Soak::signInAtRandom()
 void Soak::pressBack()
 {
     note(u"back"_s);
+    if (isOnStartFilter())
+        licenseCurrentInspection();
     ui.back();
 }
 
@@ -296,6 +376,7 @@ void Soak::arrangeMishap()
     for (const dev::Request& request : server.requests())
         names.append(request.name);
     names.removeDuplicates();
+    names.sort(); // Requests that go out together arrive in any order.
     if (names.isEmpty() || m_dice.chance(0.1)) {
         names = {QString()};
     }
@@ -322,28 +403,193 @@ void Soak::switchConnection()
     m_online = !m_online;
 }
 
+void Soak::startAnInspection()
+{
+    const auto user = AppData::getInstance().currentUser();
+    const auto locations = ServiceLocationDAO().loadServiceLocationList(user->personID());
+    if (locations.isEmpty()) {
+        note(u"no location to start at"_s);
+        goToTheLocations();
+        return;
+    }
+    const auto location = locations.at(m_dice.below(locations.size()));
+    note(u"start an inspection at %1"_s.arg(location->name()));
+    if (!goToTheLocations())
+        return;
+    openLocation({location->id(), location->name()});
+    ui.tap("inspectionBtn");
+}
+
+void Soak::moveOnFromTheStartFilter()
+{
+    const auto choices = reachable(QStringList{u"nextButton"_s, u"skipLink"_s});
+    if (choices.isEmpty())
+        return tapSomething();
+    QQuickItem& choice = *m_dice.pick(choices);
+    note(u"go on from the start filter with %1"_s.arg(describe(choice)));
+    ui.tap(choice);
+}
+
+void Soak::rateSomething()
+{
+    const auto ratings = reachable(QStringList{u"ratingButton"_s, u"ratingDropDown"_s});
+    if (ratings.isEmpty()) {
+        const auto tabs = reachable(QStringList{u"servicesTab"_s, u"questionsTab"_s});
+        if (tabs.isEmpty())
+            return tapSomething();
+        note(u"rate: open %1"_s.arg(describe(*tabs.first())));
+        return ui.tap(*tabs.first());
+    }
+    QQuickItem& rating = *m_dice.pick(ratings);
+    note(u"rate with %1"_s.arg(describe(rating)));
+    ui.tap(rating);
+}
+
+void Soak::saveTheInspection()
+{
+    note(u"save the inspection"_s);
+    if (!ui.shows("saveUnfinishedButton"))
+        ui.back();
+    ui.tap("saveUnfinishedButton");
+}
+
+void Soak::completeTheInspection()
+{
+    // The tab bar may have scrolled the sign-off tab out of the window.
+    if (const auto signoff = reachable(QStringList{u"signoffTab"_s}); !signoff.isEmpty() && m_dice.chance(0.5)) {
+        note(u"complete the inspection from the sign-off"_s);
+        ui.tap(*signoff.first());
+        ui.tap("saveAndCompleteButton");
+    } else {
+        note(u"complete the inspection"_s);
+        if (!ui.shows("saveForUploadButton"))
+            ui.back();
+        ui.tap("saveForUploadButton");
+    }
+}
+
+void Soak::goOnWithTheUpload()
+{
+    const auto choices = reachable(QStringList{u"defaultRatingButton"_s, u"notApplicableButton"_s, u"partialButton"_s,
+                                               u"saveLocallyButton"_s, u"returnButton"_s, u"locationButton"_s,
+                                               u"completionHomeButton"_s});
+    if (choices.isEmpty())
+        return letTimePass();
+    QQuickItem& choice = *m_dice.pick(choices);
+    note(u"go on with the upload: %1"_s.arg(describe(choice)));
+    ui.tap(choice);
+}
+
+void Soak::reopenASavedInspection()
+{
+    note(u"reopen a saved inspection"_s);
+    if (!goToTheStoredInspections())
+        return;
+    const auto rows = findItems(ui.find("savedList"), [](const QQuickItem& item) {
+        return item.objectName() == u"inspectionRow" && isShown(item);
+    });
+    if (rows.isEmpty())
+        return note(u"  (none is saved)"_s);
+    QQuickItem& row = *m_dice.pick(rows);
+    note(u"  open %1"_s.arg(describe(row)));
+    ui.tap(row);
+}
+
+void Soak::uploadTheQueue()
+{
+    note(u"upload the queue"_s);
+    if (goToTheStoredInspections())
+        ui.tap("uploadButton");
+}
+
+/// On the way to the list of locations: there from the home view, or one step back. Returns whether it is there.
+bool Soak::goToTheLocations()
+{
+    if (ui.shows("slBtn"))
+        return true;
+    if (ui.shows("locations"))
+        ui.tap("locations");
+    else if (app().isShowing(routes::dashboard))
+        open(app().isTablet() ? routes::serviceLocations() : routes::serviceLocationList());
+    else
+        ui.back();
+    waitForQuiet();
+    return ui.shows("slBtn");
+}
+
+bool Soak::goToTheStoredInspections()
+{
+    if (!goToTheLocations())
+        return false;
+    ui.tap("savedBtn");
+    return true;
+}
+
+bool Soak::isSignedOut() const
+{
+    return !app().isLoggedIn();
+}
+
+bool Soak::isSignedOutOffline() const
+{
+    return !m_online && isSignedOut();
+}
+
+bool Soak::hasQueue() const
+{
+    const auto user = AppData::getInstance().currentUser();
+    return mayInspect() && !InspectionDAO().loadFinishedInspectionList(user->personID()).isEmpty();
+}
+
+bool Soak::mayInspect() const
+{
+    const auto user = AppData::getInstance().currentUser();
+    return app().isLoggedIn() && user
+           && (user->personID() == demo::manager.personID || user->personID() == demo::field.personID)
+           && !isOnStartFilter() && !isInspecting() && !isUploading();
+}
+
+bool Soak::isOnStartFilter() const
+{
+    return isShowing(u"StartInspectionFilterView");
+}
+
+bool Soak::isInspecting() const
+{
+    return isShowing(u"InspectionView") && !isShowing(u"InspectionUploadView");
+}
+
+bool Soak::isUploading() const
+{
+    return isShowing(u"InspectionUploadView");
+}
+
+bool Soak::isShowing(QStringView view) const
+{
+    return screenName().split(u" > "_s).contains(view);
+}
+
 void Soak::check()
 {
     if (!server.takeRejections().isEmpty())
         m_failure = u"The server was sent what no correct client sends"_s;
     checkInspectionsKept();
     checkBusyDialog();
+    m_licences.clear();
 }
 
 void Soak::checkInspectionsKept()
 {
-    const QSet<QString> stored = storedInspectionUIDs();
+    QSet<QString> queued;
+    const QSet<QString> stored = storedInspectionUIDs(&queued);
+    m_everSaved += stored - queued;
+    m_everQueued += queued;
     QSet<QString> uploaded;
     for (const dev::UploadedInspection& inspection : server.world().inspections)
         uploaded.insert(inspection.uid);
     for (const QString& uid : m_stored - stored) {
-        if (uploaded.contains(uid) || m_uidLicences.remove(uid))
-            continue;
-        if (m_deleteLicences > 0) {
-            --m_deleteLicences;
-            continue;
-        }
-        m_failure = u"The stored inspection %1 is gone, neither uploaded nor deleted by the user"_s.arg(uid);
+        if (!uploaded.contains(uid) && !m_licences.contains(uid))
+            m_failure = u"The stored inspection %1 is gone, neither uploaded nor deleted by the user"_s.arg(uid);
     }
     m_stored = stored;
 }
@@ -352,36 +598,73 @@ void Soak::checkBusyDialog()
 {
     const View* view = app().navigator().activeView();
     const bool busy = view && LoadingDialog::of(view).isOpen();
-    if (!busy || !m_online || server.heldCount() > 0) {
+    if (!busy || server.heldCount() > 0) {
         m_busySince.reset();
         return;
     }
     if (!m_busySince)
         m_busySince = clock.uptime();
     else if (clock.uptime() - *m_busySince > busyBound)
-        m_failure = u"The busy dialog has been open for %1 minutes"_s.arg(
-            duration_cast<minutes>(clock.uptime() - *m_busySince).count());
+        m_failure = u"The busy dialog has been open for %1 minutes%2"_s
+                        .arg(duration_cast<minutes>(clock.uptime() - *m_busySince).count())
+                        .arg(m_online ? u""_s : u", offline"_s);
 }
 
-QSet<QString> Soak::storedInspectionUIDs() const
+QSet<QString> Soak::storedInspectionUIDs(QSet<QString>* queued)
 {
     const InspectionDAO dao;
     QSet<QString> uids;
+    const auto take = [&](const Ref<Inspection>& inspection) {
+        uids.insert(inspection->UID());
+        if (!snapshot::load(inspection->id()))
+            m_failure = u"The stored inspection %1 (id %2) is listed, but its snapshot cannot be read"_s.arg(
+                inspection->UID(), inspection->id());
+    };
     for (const demo::User* user : accounts) {
         for (const auto& inspection : dao.loadUnfinishedInspectionList(user->personID))
-            uids.insert(inspection->UID());
-        for (const auto& inspection : dao.loadFinishedInspectionList(user->personID))
-            uids.insert(inspection->UID());
+            take(inspection);
+        for (const auto& inspection : dao.loadFinishedInspectionList(user->personID)) {
+            take(inspection);
+            if (queued)
+                queued->insert(inspection->UID());
+        }
     }
     return uids;
 }
 
-/// Runs the event loop until the server has heard nothing new for a while, so that answers on loopback arrive before
-/// the next step, and the walk repeats itself from its seed.
+void Soak::license(const Ref<Inspection>& inspection)
+{
+    if (inspection)
+        m_licences.insert(inspection->UID());
+}
+
+/// The UID of the stored inspection whose row holds the item, if any.
+QString Soak::uidOfRow(const QQuickItem& item) const
+{
+    const QQuickItem* row = &item;
+    while (row && row->objectName() != u"inspectionRow")
+        row = row->parentItem();
+    if (!row)
+        return {};
+    const QQuickItem* list = row;
+    while (list && list->objectName() != u"savedList" && list->objectName() != u"notUploadedList")
+        list = list->parentItem();
+    const auto user = AppData::getInstance().currentUser();
+    if (!list || !user)
+        return {};
+    const auto rows = list->objectName() == u"savedList"
+                          ? InspectionDAO().loadUnfinishedInspectionList(user->personID())
+                          : InspectionDAO().loadFinishedInspectionList(user->personID());
+    const int index = row->property("index").toInt();
+    return index >= 0 && index < rows.size() ? rows.at(index)->UID() : QString();
+}
+
+/// Runs the event loop until the server has heard nothing new for a while and every request that the server has
+/// answered has had its answer taken in, so that the walk repeats itself from its seed however busy the machine is.
 void Soak::waitForQuiet()
 {
     constexpr int quietRounds = 5;
-    constexpr int maxRounds = 200;
+    constexpr int maxRounds = 500;
     qsizetype heard = -1;
     for (int round = 0, quiet = 0; round < maxRounds && quiet < quietRounds; ++round) {
         ui.settle();
@@ -389,21 +672,32 @@ void Soak::waitForQuiet()
         QTimer::singleShot(10ms, &loop, &QEventLoop::quit);
         loop.exec();
         const qsizetype now = server.requests().size();
-        quiet = now == heard ? quiet + 1 : 0;
+        const bool settled = now == heard && HttpClient::current().runningCount() == server.unansweredCount();
+        quiet = settled ? quiet + 1 : 0;
         heard = now;
     }
     waitForWrites();
 }
 
+/// The main navigator's view, then the active view of each tab bar and pane shown within it.
 QString Soak::screenName() const
 {
-    const View* view = app().navigator().activeView();
+    View* view = app().navigator().activeView();
     if (!view)
         return u"none"_s;
-    const QMetaObject* type = view->metaObject();
-    while (QByteArrayView(type->className()).contains("_QML") && type->superClass())
-        type = type->superClass();
-    return QString::fromLatin1(type->className()).section(u"::"_s, -1);
+    QStringList names{className(*view)};
+    for (QQuickItem* item : findItems(*view, [](const QQuickItem& item) {
+             return (item.inherits("vz::ViewNavigator") || item.inherits("vz::TabbedViewNavigator")) && isShown(item);
+         })) {
+        const View* inner = nullptr;
+        if (const auto* tabs = qobject_cast<TabbedViewNavigator*>(item))
+            inner = tabs->activeView();
+        else if (const auto* stack = qobject_cast<ViewNavigator*>(item))
+            inner = stack->activeView();
+        if (inner && inner != view && className(*inner) != names.last())
+            names.append(className(*inner));
+    }
+    return names.join(u" > "_s);
 }
 
 QList<QQuickItem*> Soak::reachable(const std::function<bool(const QQuickItem&)>& kind)
@@ -418,17 +712,14 @@ QList<QQuickItem*> Soak::reachable(const std::function<bool(const QQuickItem&)>&
     return items;
 }
 
-/// Whether the tap confirms that a stored inspection be deleted.
-bool Soak::isLicensingTap(const QQuickItem& item)
+QList<QQuickItem*> Soak::reachable(const QStringList& names)
 {
-    if (item.objectName() == u"confirmDeleteButton")
-        return true;
-    if (item.objectName() != u"okButton")
-        return false;
-    static const QStringList titles{text("air.prompt.DeleteStoredInspection"),
-                                    text("air.prompt.DiscardRefusedInspection")};
-    const QStringList shown = ui.texts();
-    return std::ranges::any_of(titles, [&](const QString& title) { return shown.contains(title); });
+    return reachable([&](const QQuickItem& item) { return names.contains(item.objectName()); });
+}
+
+bool Soak::isShownText(const char* key)
+{
+    return ui.texts().contains(text(key));
 }
 
 TEST_F(Soak, KeepsEveryInspectionThroughRandomUse)

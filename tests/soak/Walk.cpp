@@ -19,6 +19,7 @@ WalkPlan WalkPlan::fromEnvironment()
         if (environment.value(u"SOAK_STEPS"_s).isEmpty())
             plan.steps = std::numeric_limits<int>::max();
     }
+    plan.traces = !environment.value(u"SOAK_TRACE"_s).isEmpty();
     const QString device = environment.value(u"SOAK_DEVICE"_s, u"phone"_s);
     plan.deviceName = device;
     if (device == u"tablet")

@@ -10,7 +10,7 @@
 
 namespace vz::test {
 
-/// How long and where a walk goes. Read from SOAK_SEED, SOAK_STEPS, SOAK_MINUTES and SOAK_DEVICE, so that
+/// How long and where a walk goes. Read from SOAK_SEED, SOAK_STEPS, SOAK_MINUTES, SOAK_DEVICE and SOAK_TRACE, so that
 /// `scripts/soak` can pass them through the test runner.
 struct WalkPlan {
     std::uint64_t seed = 1;
@@ -18,6 +18,7 @@ struct WalkPlan {
     std::chrono::seconds duration{}; ///< ...or, when this is set, after so much real time.
     FormFactor formFactor = FormFactor::Phone;
     QString deviceName = QStringLiteral("phone");
+    bool traces = false; ///< Whether every step is printed as it is taken, not only the last ones of a failure.
 
     static WalkPlan fromEnvironment();
     /// The command that walks the same way again, to the step that failed.

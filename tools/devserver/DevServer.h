@@ -41,6 +41,8 @@ public:
     /// Drops the mishaps that have not struck yet. What is held stays so.
     void clearMishaps() { m_mishaps.clear(); }
     int heldCount() const { return int(m_held.size()); }
+    /// The requests that have arrived and not been answered yet: held, delayed or waiting for a notification.
+    int unansweredCount() const { return m_http.unansweredCount(); }
     /// Lets held requests go on, the oldest first.
     void release(int count = Mishap::always);
 

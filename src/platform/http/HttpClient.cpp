@@ -53,4 +53,11 @@ void HttpClient::clearCookies()
     m_connections->clearCookies();
 }
 
+int HttpClient::runningCount() const
+{
+    const auto exchanges = m_exchanges.children();
+    return int(std::ranges::count_if(
+        exchanges, [](const QObject* exchange) { return static_cast<const HttpExchange*>(exchange)->isRunning(); }));
+}
+
 } // namespace vz

@@ -76,6 +76,8 @@ public:
     HttpCall get(const HttpRequest& request, Callback<const HttpResponse&> done);
 
     void clearCookies();
+    /// The requests whose callback is still to come.
+    int runningCount() const;
 
 private:
     std::unique_ptr<ConnectionPool> m_connections;

@@ -181,14 +181,17 @@ TEST_F(HttpClientTest, RunsManyAtOnceAndAbortsThoseThatLoseTheirHandle)
         ASSERT_TRUE(peer.waitForRequests(count));
     }
 
+    EXPECT_EQ(http.runningCount(), 8);
     calls[0].abort();
     calls[1] = {};
     calls.pop_back();
+    EXPECT_EQ(http.runningCount(), 5);
     ASSERT_TRUE(
         waitFor([&] { return !peer.requests[0].socket && !peer.requests[1].socket && !peer.requests[7].socket; }));
     for (const Request& request : peer.requests)
         request.answer("done");
     ASSERT_TRUE(waitFor([&] { return std::ranges::none_of(calls, &HttpCall::isRunning); }));
+    EXPECT_EQ(http.runningCount(), 0);
     clock.advance(1h);
     EXPECT_EQ(responses.size(), 5);
 }

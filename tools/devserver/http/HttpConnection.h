@@ -38,6 +38,8 @@ public:
 
     void send(const RawResponse& response);
     void hangUp();
+    /// Whether it has read a request that it has not answered yet.
+    bool isAnswering() const { return m_isAnswering; }
 
 private:
     void read();

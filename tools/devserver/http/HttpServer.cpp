@@ -22,4 +22,10 @@ void HttpServer::close()
         connection->hangUp();
 }
 
+int HttpServer::unansweredCount() const
+{
+    const auto connections = m_listener.findChildren<HttpConnection*>(Qt::FindDirectChildrenOnly);
+    return int(std::ranges::count_if(connections, &HttpConnection::isAnswering));
+}
+
 } // namespace vz::dev

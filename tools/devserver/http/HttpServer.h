@@ -20,6 +20,8 @@ public:
     bool isListening() const { return m_listener.isListening(); }
     quint16 port() const { return m_listener.serverPort(); }
     QString errorString() const { return m_listener.errorString(); }
+    /// The requests read and not yet answered.
+    int unansweredCount() const;
 
 private:
     QTcpServer m_listener;
