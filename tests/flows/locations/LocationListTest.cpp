@@ -1,3 +1,4 @@
+#include "features/locations/list/LocationList.h"
 #include "LocationsFixture.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/kit/dialogs/LoadingDialog.h"
@@ -178,7 +179,14 @@ TEST_F(LocationListFlow, ARowThatASearchRemovesUnderTheFingerOpensNothing)
 TEST_F(LocationListFlow, TheListFollowsAFingerOnTheIndexBar)
 {
     signInWithLocations();
-    const auto label = [&](const char* letter) { return ui.centreOf(ui.find(letter, &ui.find("quickScroll"))); };
+    // The middle of a label of the index bar, which spreads them evenly over its height.
+    const auto label = [&](const char* letter) {
+        const QQuickItem& bar = ui.find("quickScroll");
+        const QStringList labels = LocationList::barLabels();
+        const qreal step = bar.property("labelHeight").toReal();
+        const qreal top = (bar.height() - step * qreal(labels.size())) / 2;
+        return bar.mapToScene({bar.width() / 2, top + (qreal(labels.indexOf(letter)) + 0.5) * step});
+    };
     constexpr int halfARow = 26;
     const auto depthOf = [&](const QString& name) {
         return ui.find("locationList").mapFromScene(ui.centreOf(name)).y();

@@ -32,6 +32,11 @@ QStringList LocationList::barLabels()
     return indexBarLabels();
 }
 
+QString LocationList::barLetters()
+{
+    return indexBarLabels().sliced(1).join(u'\n');
+}
+
 void LocationList::jumpToLabel(int labelIndex)
 {
     const auto [letter, index] = letterIndexOf(m_shown.rows(), indexBarLabels().value(labelIndex));

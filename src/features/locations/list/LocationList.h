@@ -14,6 +14,7 @@ class LocationList : public QObject {
     QML_UNCREATABLE("The list view owns it")
     Q_PROPERTY(vz::ListModel* rows READ rows CONSTANT)
     Q_PROPERTY(QStringList barLabels READ barLabels CONSTANT)
+    Q_PROPERTY(QString barLetters READ barLetters CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int selectedIndex MEMBER m_selectedIndex NOTIFY selectedIndexChanged)
 public:
@@ -29,6 +30,8 @@ public:
     void select(const QString& serviceLocationID);
 
     static QStringList barLabels();
+    /// The labels below the first, a line each, to be laid out as one text.
+    static QString barLetters();
     /// Answers with jumpRequested().
     Q_INVOKABLE void jumpToLabel(int labelIndex);
 

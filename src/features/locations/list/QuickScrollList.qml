@@ -76,8 +76,9 @@ Rectangle {
     MouseArea {
         id: quickScroll
 
-        readonly property real labelHeight: (height - 2 * Theme.spaceTiny) / labels.count
-        readonly property int labelUnderFinger: Math.max(0, Math.min(labels.count - 1, Math.floor((mouseY - Theme.spaceTiny) / labelHeight)))
+        readonly property int labelCount: root.dataProvider.barLabels.length
+        readonly property real labelHeight: (height - 2 * Theme.spaceTiny) / labelCount
+        readonly property int labelUnderFinger: Math.max(0, Math.min(labelCount - 1, Math.floor((mouseY - Theme.spaceTiny) / labelHeight)))
 
         objectName: "quickScroll"
         anchors.right: parent.right
@@ -92,21 +93,26 @@ Rectangle {
         Rectangle { anchors.fill: parent; visible: quickScroll.pressed; color: Theme.primaryTint }
         Rectangle { width: Theme.hairline; height: parent.height; color: Theme.rowRule }
 
-        Repeater {
-            id: labels
-            model: root.dataProvider.barLabels
+        // The star of the favourites heads the bar; the other labels are one text, laid out once, where a label each
+        // took longer to make than the rows beside them.
+        Icon {
+            y: Theme.spaceTiny
+            width: quickScroll.width
+            height: quickScroll.labelHeight
+            text: root.dataProvider.barLabels[0]
+            size: Theme.fontTiny
+            color: Theme.primaryText
+            Accessible.ignored: true
+        }
 
-            IndexLetter {
-                required property int index
-                required property string modelData
-
-                y: Theme.spaceTiny + index * height
-                width: quickScroll.width
-                height: quickScroll.labelHeight
-                text: modelData
-                color: Theme.primaryText
-                font.pixelSize: Theme.fontTiny
-            }
+        IndexLetter {
+            y: Theme.spaceTiny + quickScroll.labelHeight
+            width: quickScroll.width
+            text: root.dataProvider.barLetters
+            lineHeightMode: Text.FixedHeight
+            lineHeight: quickScroll.labelHeight
+            color: Theme.primaryText
+            font.pixelSize: Theme.fontTiny
         }
     }
 
