@@ -2,25 +2,84 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
+#include <future>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #define ZLIB_CONST
 #include <zlib.h>
 
 namespace vz::zlib {
 
-QByteArray compressed(QByteArrayView bytes)
+namespace {
+
+// A snapshot is saved while the user waits, so speed counts for more than size: the fastest level, and a large one
+// is compressed in parts at once.
+constexpr int level = Z_BEST_SPEED;
+constexpr qsizetype smallestPart = 256 * 1024;
+constexpr qsizetype window = qsizetype(1) << MAX_WBITS;
+
+QByteArray inOneGo(QByteArrayView bytes)
 {
     uLongf size = compressBound(uLong(bytes.size()));
     QByteArray stream(qsizetype(size), Qt::Uninitialized);
-    // A snapshot is saved while the user waits, so speed counts for more than size.
     if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                  uLong(bytes.size()), Z_BEST_SPEED)
+                  uLong(bytes.size()), level)
         != Z_OK)
         qBadAlloc();
     stream.truncate(qsizetype(size));
-    stream.squeeze();
+    return stream;
+}
+
+/// The deflated blocks of bytes[begin, end), which continue those of the bytes before: they may refer back to them,
+/// and all but the last part end on a byte boundary without ending the stream.
+QByteArray partOf(QByteArrayView bytes, qsizetype begin, qsizetype end)
+{
+    z_stream state{};
+    if (deflateInit2(&state, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        qBadAlloc();
+    const auto release = qScopeGuard([&] { deflateEnd(&state); });
+    const qsizetype primed = std::min(window, begin);
+    if (primed > 0)
+        deflateSetDictionary(&state, reinterpret_cast<const Bytef*>(bytes.data() + begin - primed), uInt(primed));
+
+    const bool isLast = end == bytes.size();
+    QByteArray part(qsizetype(deflateBound(&state, uLong(end - begin))) + 16, Qt::Uninitialized);
+    state.next_in = reinterpret_cast<const Bytef*>(bytes.data() + begin);
+    state.avail_in = uInt(end - begin);
+    state.next_out = reinterpret_cast<Bytef*>(part.data());
+    state.avail_out = uInt(part.size());
+    const int status = deflate(&state, isLast ? Z_FINISH : Z_SYNC_FLUSH);
+    if (status != (isLast ? Z_STREAM_END : Z_OK) || state.avail_in != 0)
+        qBadAlloc();
+    part.truncate(part.size() - qsizetype(state.avail_out));
+    return part;
+}
+
+} // namespace
+
+QByteArray compressed(QByteArrayView bytes)
+{
+    const qsizetype partSize =
+        std::max(smallestPart, bytes.size() / qsizetype(std::max(1U, std::thread::hardware_concurrency())) + 1);
+    if (bytes.size() <= partSize)
+        return inOneGo(bytes);
+
+    std::vector<std::future<QByteArray>> parts;
+    for (qsizetype begin = 0; begin < bytes.size(); begin += partSize)
+        parts.push_back(std::async(std::launch::async, partOf, bytes, begin, std::min(bytes.size(), begin + partSize)));
+    const uLong check =
+        adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size()));
+
+    // The header of the fastest level, the parts in turn, and the check of all the bytes.
+    QByteArray stream("\x78\x01", 2);
+    for (std::future<QByteArray>& part : parts)
+        stream += part.get();
+    const char trailer[]{char(check >> 24), char(check >> 16), char(check >> 8), char(check)};
+    stream.append(trailer, sizeof trailer);
     return stream;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/storage/Zlib.h"
+
 #include "support/Fixture.h"
+
+#include <zlib.h>
 
 namespace vz::test {
 namespace {
@@ -22,6 +25,28 @@ TEST(ZlibTest, ContentReadsBackUpToTheSizeLimit)
     EXPECT_LT(stream.size(), content.size() / 10);
     EXPECT_TRUE(zlib::uncompressed(stream, content.size()) == content);
     EXPECT_FALSE(zlib::uncompressed(stream, content.size() - 1));
+}
+
+TEST(ZlibTest, ALargeContentCompressedInPartsIsOneStreamAsSmallAsWhole)
+{
+    QByteArray content;
+    for (int number = 0; content.size() < 3'000'000; ++number)
+        content += QByteArray::number(number * 7919 % 100'003) + (number % 3 == 0 ? " rated 10\n"_ba : " N/A\n"_ba);
+    const QByteArray stream = zlib::compressed(content);
+
+    EXPECT_TRUE(zlib::uncompressed(stream, content.size()) == content);
+    uLongf size = uLongf(content.size());
+    QByteArray plain(content.size(), Qt::Uninitialized);
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(plain.data()), &size, reinterpret_cast<const Bytef*>(stream.data()),
+                         uLong(stream.size())),
+              Z_OK);
+    EXPECT_TRUE(plain == content);
+
+    uLongf wholeSize = compressBound(uLong(content.size()));
+    QByteArray whole(qsizetype(wholeSize), Qt::Uninitialized);
+    compress2(reinterpret_cast<Bytef*>(whole.data()), &wholeSize, reinterpret_cast<const Bytef*>(content.data()),
+              uLong(content.size()), Z_BEST_SPEED);
+    EXPECT_LT(double(stream.size()), 1.01 * double(wholeSize));
 }
 
 } // namespace
