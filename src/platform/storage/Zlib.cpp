@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -69,8 +70,14 @@ QByteArray compressed(QByteArrayView bytes)
         return inOneGo(bytes);
 
     std::vector<std::future<QByteArray>> parts;
-    for (qsizetype begin = 0; begin < bytes.size(); begin += partSize)
-        parts.push_back(std::async(std::launch::async, partOf, bytes, begin, std::min(bytes.size(), begin + partSize)));
+    try {
+        for (qsizetype begin = 0; begin < bytes.size(); begin += partSize)
+            parts.push_back(
+                std::async(std::launch::async, partOf, bytes, begin, std::min(bytes.size(), begin + partSize)));
+    } catch (const std::system_error&) {
+        // No thread to be had: the parts begun finish before their futures go, and the whole is done here.
+        return inOneGo(bytes);
+    }
     const uLong check =
         adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size()));
 

@@ -89,7 +89,7 @@ TEST_F(SavedInspectionsTest, ACopyAPictureAndADiscardAllWaitForTheId)
 TEST_F(SavedInspectionsTest, AnInspectionWhoseRowCouldNotBeWrittenGetsItLater)
 {
     restartStore(10ms);
-    std::optional<WriteTransaction> lock(std::in_place);
+    std::optional<WriteTransaction> lock(std::in_place, DZDBConnection::Mode::Create);
     const auto inspection = startInspection();
     EXPECT_FALSE(dao.saveInspection(inspection));
     lock.reset();
@@ -132,7 +132,7 @@ TEST_F(SavedInspectionsTest, ALockOrAFullDiskIsReportedAndLeavesTheLastSave)
     const auto inspection = savedWithNotes(u"before"_s);
     inspection->setNotes(u"after"_s);
     {
-        const WriteTransaction lock;
+        const WriteTransaction lock(DZDBConnection::Mode::Create);
         EXPECT_FALSE(dao.saveInspection(inspection, true));
     }
     {
@@ -162,7 +162,7 @@ TEST_F(SavedInspectionsTest, ADeleteTakesEverythingButOnlyOnceItIsCommitted)
     int deletions = 0;
     const Callback<> count{&receiver, [&] { ++deletions; }};
     {
-        const WriteTransaction lock;
+        const WriteTransaction lock(DZDBConnection::Mode::Create);
         dao.deleteNotUploadedInspection(u"1"_s, count);
         waitForWrites();
     }
@@ -210,7 +210,7 @@ TEST_F(SavedInspectionsTest, ADeletedInspectionNeverPassesForTheOneThatTakesItsI
 TEST_F(SavedInspectionsTest, ADeleteThatIsRepeatedLateSparesTheNextInspection)
 {
     savedWithNotes(u"uploaded"_s, true);
-    std::optional<WriteTransaction> lock(std::in_place);
+    std::optional<WriteTransaction> lock(std::in_place, DZDBConnection::Mode::Create);
     dao.deleteNotUploadedInspection(u"1"_s);
     const auto heir = startInspection();
     dao.deleteNotConfirmedInspection(u"1"_s);

@@ -113,7 +113,7 @@ TEST_F(SQLRunnerTest, HandlersFollowTheQueueAndTheCloseComesLast)
 
 TEST_F(SQLRunnerTest, ABatchWaitsForTheLockWhileReadsGoOn)
 {
-    WriteTransaction lock;
+    WriteTransaction lock(DZDBConnection::Mode::Create);
     lock.execute(insert, {1, 0});
     Batch batch(item(2));
     batch.add(item(3));
@@ -132,7 +132,7 @@ TEST_F(SQLRunnerTest, ABatchWaitsForTheLockWhileReadsGoOn)
 TEST_F(SQLRunnerTest, ALockThatStaysFailsBatchesAndTransactions)
 {
     database.emplace(10ms);
-    const WriteTransaction lock;
+    const WriteTransaction lock(DZDBConnection::Mode::Create);
     runner().executeModify(item(1), note("stored"), keepError());
     runner().waitUntilIdle();
     EXPECT_TRUE(error);
