@@ -42,6 +42,15 @@ protected:
         server.clearMishaps();
         server.forgetRequests();
     }
+
+    /// Opens the coffee spill with `call` held at the server.
+    void openHolding(const QString& call)
+    {
+        comeBackOnline();
+        server.arrange(call, {.kind = Mishap::Hold});
+        tapRow(demo::coffeeSpill);
+        ASSERT_TRUE(server.waitForHeld());
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(details, PageWait, bothDevices, deviceName);
@@ -67,10 +76,9 @@ TEST_P(PageWait, EndsWhenTheConnectionGoesAndComesBackDuringACall)
     enterAs(demo::client);
     for (const QString& call : pageCalls) {
         SCOPED_TRACE(call.toStdString());
-        comeBackOnline();
-        server.arrange(call, {.kind = Mishap::Hold});
-        tapRow(demo::coffeeSpill);
-        ASSERT_TRUE(server.waitForHeld());
+        openHolding(call);
+        if (HasFatalFailure())
+            return;
         goOffline();
         goOnline();
         expectSettled(demo::coffeeSpill);
@@ -86,10 +94,9 @@ TEST_P(PageWait, EndsWhenALateAnswerFindsAnotherWorkOrderShown)
     enterAs(demo::client);
     for (const QString& call : pageCalls) {
         SCOPED_TRACE(call.toStdString());
-        comeBackOnline();
-        server.arrange(call, {.kind = Mishap::Hold});
-        tapRow(demo::coffeeSpill);
-        ASSERT_TRUE(server.waitForHeld());
+        openHolding(call);
+        if (HasFatalFailure())
+            return;
         tapRow(demo::ceilingLeak);
         server.release();
         expectSettled(demo::ceilingLeak);
