@@ -54,6 +54,16 @@ TEST_F(ThreadEntries, KeepTheLineBreaksThatTheUserTypedAtTheEnd)
     EXPECT_EQ(ThreadEntry(detail).text, u"Sent by mail\nTyped.\n\n"_s);
 }
 
+TEST_F(ThreadEntries, ListTheirFilesInTheOrderInWhichTheyCame)
+{
+    const auto file = [](int id, const QString& name) {
+        const auto made = make<FileBase>(QString::number(id), name);
+        return Object::Member{made->id(), made};
+    };
+    detail.setFieldValue(u"attachedFiles", Object::create({file(9, u"plan.pdf"_s), file(10, u"photo.jpg"_s)}));
+    EXPECT_EQ(ThreadEntry(detail).fileLabels(), QStringList({u"plan.pdf"_s, u"photo.jpg"_s}));
+}
+
 TEST_F(ThreadEntries, LinkToAFileWithItsNameAsOneStepOfThePath)
 {
     CurrentUser client;
