@@ -4,6 +4,7 @@
 #include "model/questions/DynamicInspectionTemplate.h"
 #include "model/workorders/FileBase.h"
 #include "model/workorders/PredefinedTextDisplay.h"
+#include "platform/records/KeyedList.h"
 #include "platform/records/OptionalValue.h"
 #include "platform/records/Record.h"
 
@@ -29,8 +30,9 @@ class MessageDetail : public Record {
     VZ_FIELD(QString, outsideRecievingEmailAddress, setOutsideRecievingEmailAddress)
     VZ_FIELD(RefList<DynamicInspectionTemplate>, dynamicItems, setDynamicItems)
     VZ_FIELD(RefList<PredefinedTextDisplay>, predefinedTexts, setPredefinedTexts)
-    /// By file id. An empty map says that there are no files, an absent one says nothing about them.
-    VZ_FIELD(std::optional<Map<Ref<FileBase>>>, attachedFiles, setAttachedFiles)
+    /// By file id, in the order in which they came. An empty map says that there are no files, an absent one says
+    /// nothing about them.
+    VZ_FIELD(std::optional<KeyedList<Ref<FileBase>>>, attachedFiles, setAttachedFiles)
 
 public:
     QString getAuthor() const;

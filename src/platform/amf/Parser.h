@@ -43,6 +43,7 @@ private:
     void readSmallMessage(Node& node, const SmallMessage& message);
     std::vector<qsizetype> readFlags();
 
+    Cell readAmf0(Amf0Marker marker);
     Cell readAmf0Node(Amf0Marker marker);
     Cell readAmf0Date();
     void readAmf0Members(Node& node);

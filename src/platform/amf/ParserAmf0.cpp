@@ -6,7 +6,12 @@ namespace vz::amf {
 
 Graph::Cell Parser::readAmf0()
 {
-    switch (const auto marker = Amf0Marker(m_input.read<quint8>())) {
+    return readAmf0(Amf0Marker(m_input.read<quint8>()));
+}
+
+Graph::Cell Parser::readAmf0(Amf0Marker marker)
+{
+    switch (marker) {
     case Amf0Marker::SwitchToAmf3:
         return readAmf3();
     case Amf0Marker::Null:
@@ -67,12 +72,15 @@ Graph::Cell Parser::readAmf0Node(Amf0Marker marker)
 void Parser::readAmf0Members(Node& node)
 {
     node.kind = Node::Object;
-    for (QString name = m_input.shortText(); !name.isEmpty(); name = m_input.shortText()) {
+    for (;;) {
+        // Only an empty name followed by the end marker ends the object: a member may have an empty name.
+        const QString name = m_input.shortText();
+        const auto marker = Amf0Marker(m_input.read<quint8>());
+        if (name.isEmpty() && marker == Amf0Marker::ObjectEnd)
+            return;
         node.cells.push_back(m_graph.add(name));
-        node.cells.push_back(readAmf0());
+        node.cells.push_back(readAmf0(marker));
     }
-    if (Amf0Marker(m_input.read<quint8>()) != Amf0Marker::ObjectEnd)
-        throw FormatError("an object has no end");
 }
 
 } // namespace vz::amf

@@ -42,10 +42,11 @@ QString dsIdOf(const Value& message)
     return id == noDsId ? QString() : id;
 }
 
-QString correlationIdOf(const Value& message)
+/// A message in its small form carries an id as the 16 bytes of a UUID, under the name followed by "Bytes".
+QString idOf(const Value& message, const QString& name)
 {
-    const auto bytes = message[u"correlationIdBytes"].to<QByteArray>();
-    return bytes.isNull() ? message[u"correlationId"].to<QString>() : uuidText(QUuid::fromRfc4122(bytes));
+    const auto bytes = message[name + "Bytes"_L1].to<QByteArray>();
+    return bytes.isNull() ? message[name].to<QString>() : uuidText(QUuid::fromRfc4122(bytes));
 }
 
 Ref<Object> newMessage(const QString& alias, const QString& messageId, const QString& dsId, Value body)
@@ -98,6 +99,9 @@ Value errorMessage(const Answer& answer)
     message->append(u"faultCode"_s, answer.fault->code);
     message->append(u"faultString"_s, answer.fault->text);
     message->append(u"faultDetail"_s, answer.fault->detail);
+    // A client that reads the message by its class expects these too, even when we have nothing to put in them.
+    message->append(u"rootCause"_s, nullptr);
+    message->append(u"extendedData"_s, nullptr);
     return message;
 }
 
@@ -149,8 +153,7 @@ std::optional<Request> decodeRequest(QByteArrayView bytes, const AliasTable& ali
 
     const auto messages = body->value.to<List<Value>>();
     const Value message = messages.size() == 1 ? messages.first() : body->value;
-    Request request{
-        .responseUri = body->response, .messageId = message[u"messageId"].to<QString>(), .dsId = dsIdOf(message)};
+    Request request{.responseUri = body->response, .messageId = idOf(message, u"messageId"_s), .dsId = dsIdOf(message)};
     if (aliasOf(message) == amf::commandAlias && message[u"operation"].to<int>() == pingOperation) {
         request.kind = Request::Ping;
         return request;
@@ -180,7 +183,7 @@ std::optional<Answer> decodeAnswer(QByteArrayView bytes, const AliasTable& alias
 
     const Value& message = body->value;
     Answer answer{.responseUri = body->target.left(body->target.lastIndexOf(u'/')),
-                  .correlationId = correlationIdOf(message),
+                  .correlationId = idOf(message, u"correlationId"_s),
                   .dsId = dsIdOf(message)};
     if (body->target.endsWith(statusSuffix) || aliasOf(message) == errorAlias)
         answer.fault = faultOf(message);

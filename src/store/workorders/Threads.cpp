@@ -86,9 +86,9 @@ RefList<PredefinedTextDisplay> textsOf(const SQLResult& rows)
     return texts;
 }
 
-Map<Ref<FileBase>> filesOf(const SQLResult& rows)
+KeyedList<Ref<FileBase>> filesOf(const SQLResult& rows)
 {
-    Map<Ref<FileBase>> files;
+    KeyedList<Ref<FileBase>> files;
     for (const Row& row : rows)
         files.insert(row.text("id"), row.record<FileBase>());
     return files;
@@ -139,7 +139,7 @@ void MessageDAO::loadThread(Message& message, const CurrentUser& reader) const
         SELECT *, predefinedTextID AS id FROM predefinedText
         WHERE messageDetailID = ? AND NOT (? AND isInternal) ORDER BY rowid)"_s;
     const QString files =
-        u"SELECT *, fileID AS id FROM attachedFile WHERE messageDetailID = ? AND NOT (? AND isInternal)"_s;
+        u"SELECT *, fileID AS id FROM attachedFile WHERE messageDetailID = ? AND NOT (? AND isInternal) ORDER BY rowid"_s;
 
     const bool isClient = reader.isClientUser();
     RefList<MessageDetail> thread;

@@ -42,13 +42,22 @@ void Slide::reset()
     setOffset(0);
 }
 
+int Slide::timeTo(bool open) const
+{
+    if (m_distance <= 0)
+        return 0;
+    if (!open && m_offset == 0 && m_closesFromClosedInFull)
+        return m_duration;
+    // From the distances, not from a share of the way: 250 × 12 / 60 is 50, but 250 × (1 - 48 / 60) falls just short.
+    return static_cast<int>(m_duration * (open ? m_distance - m_offset : m_offset) / m_distance);
+}
+
 void Slide::animateTo(bool open)
 {
-    const double share = m_distance > 0 ? m_offset / m_distance : 0;
-    const int time = static_cast<int>(m_duration * (open ? 1 - share : share));
+    const int time = timeTo(open);
     m_isHeadingOpen = open;
     m_animation.stop();
-    m_animation.setStartValue(share);
+    m_animation.setStartValue(m_distance > 0 ? m_offset / m_distance : 0);
     m_animation.setEndValue(open ? 1.0 : 0.0);
     m_animation.setDuration(std::max(time, 1)); // With none it would finish inside start().
     m_animation.start();

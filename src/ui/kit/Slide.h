@@ -18,6 +18,10 @@ public:
     /// The time for the whole way; a part of it takes its share.
     int duration() const { return m_duration; }
     void setDuration(int milliseconds) { m_duration = milliseconds; }
+    /// Whether closing what already stands closed still takes the whole time, rather than none.
+    void setClosesFromClosedInFull(bool isInFull) { m_closesFromClosedInFull = isInFull; }
+    /// How long a move from where it stands to the open or the closed end takes, in whole milliseconds.
+    int timeTo(bool open) const;
 
     void open() { animateTo(true); }
     void close() { animateTo(false); }
@@ -39,6 +43,7 @@ private:
     double m_offset = 0;
     double m_distance = 0;
     int m_duration = 300;
+    bool m_closesFromClosedInFull = false;
     bool m_isHeadingOpen = false;
 };
 

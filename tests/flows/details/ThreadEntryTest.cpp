@@ -37,13 +37,31 @@ TEST_F(ThreadEntries, PutTheirLinesAroundTheTextAndTheirDeficienciesAside)
     add(Line::PT_DEFICIENCY_NOTES, {}, false);
 
     const ThreadEntry entry(detail);
-    EXPECT_EQ(entry.text, u"Internal note\nStatus changed to Done.\nTyped. pt.deficiency.notes"_s);
+    EXPECT_EQ(entry.text, u"Internal note\nStatus changed to Done.\nTyped. pt.deficiency.notes\n"_s);
     EXPECT_EQ(entry.deficiencyButtons, 1);
     const DeficiencyList expected{{.area = u"Lobby"_s},
                                   {.labels = {u"Rating:"_s, u"Notes:"_s}, .values = {u"Poor"_s, u""_s}},
                                   {.labels = {u"Rating:"_s}, .values = {u"Fair"_s}},
                                   {.labels = {u"Notes:"_s}, .values = {u"Dust"_s}}};
     EXPECT_EQ(entry.deficiencies, expected);
+}
+
+TEST_F(ThreadEntries, KeepTheLineBreaksThatTheUserTypedAtTheEnd)
+{
+    detail.setMessage(u"Typed.\n\n"_s);
+    EXPECT_EQ(ThreadEntry(detail).text, u"Typed.\n\n"_s);
+    add(u"Sent by mail"_s, {}, false);
+    EXPECT_EQ(ThreadEntry(detail).text, u"Sent by mail\nTyped.\n\n"_s);
+}
+
+TEST_F(ThreadEntries, ListTheirFilesInTheOrderInWhichTheyCame)
+{
+    const auto file = [](int id, const QString& name) {
+        const auto made = make<FileBase>(QString::number(id), name);
+        return Object::Member{made->id(), made};
+    };
+    detail.setFieldValue(u"attachedFiles", Object::create({file(9, u"plan.pdf"_s), file(10, u"photo.jpg"_s)}));
+    EXPECT_EQ(ThreadEntry(detail).fileLabels(), QStringList({u"plan.pdf"_s, u"photo.jpg"_s}));
 }
 
 TEST_F(ThreadEntries, LinkToAFileWithItsNameAsOneStepOfThePath)

@@ -26,6 +26,17 @@ TEST_F(LocationDetail, OpensTheLinksOfTheLocationAndItsContacts)
                                         contact->primaryEmail()->emailURL()}));
 }
 
+TEST_F(LocationDetail, LeavesThePhoneRowEmptyWithoutAPhone)
+{
+    server.world().sites[demo::birchStreet.id].location->setPhones({});
+    signInWithLocations();
+    openLocation(demo::birchStreet);
+    const QStringList rows = ui.texts(&ui.find("infoList"));
+    const qsizetype phone = rows.indexOf(text("prompt.Phone"));
+    ASSERT_GE(phone, 0);
+    EXPECT_EQ(rows.value(phone + 1), text("prompt.Address"));
+}
+
 TEST_F(LocationDetail, StartsAtTheFilterOnlyWhereThereAreServicesAndSavesWhatWasInProgress)
 {
     signInWithLocations();

@@ -1,5 +1,6 @@
 #include "ReportsFixture.h"
 #include "features/reports/menu/ReportRequests.h"
+#include "model/Constants.h"
 #include "model/people/CurrentUser.h"
 #include "model/reports/ReportSettings.h"
 #include "store/ReportDAO.h"
@@ -9,6 +10,8 @@ namespace {
 
 class ReportMenu : public ReportsFixture {
 protected:
+    explicit ReportMenu(FormFactor formFactor = FormFactor::Phone) : ReportsFixture(formFactor) {}
+
     void openMenu(const demo::Named& location = demo::harborPoint)
     {
         startInspection(location);
@@ -47,6 +50,11 @@ protected:
     }
 
     static constexpr std::array tiles{"averageScoresButton", "timeTrackingButton", "topTenButton"};
+};
+
+class ReportMenuOnTablet : public ReportMenu {
+protected:
+    ReportMenuOnTablet() : ReportMenu(FormFactor::Tablet) {}
 };
 
 TEST_F(ReportMenu, ShowsOfflineWhatItLastShowedOnline)
@@ -160,6 +168,16 @@ TEST_F(ReportMenu, OffersScoresAndTimeTrackingOnlyWithTheirRoles)
     openMenu();
     EXPECT_FALSE(ui.shows("averageScoresButton") || ui.shows("timeTrackingButton"));
     EXPECT_TRUE(ui.shows("pastInspectionsButton") && ui.shows("topTenButton"));
+}
+
+TEST_F(ReportMenuOnTablet, SharesItsWidthAmongTheTilesExactly)
+{
+    appData().currentUser()->setRoles({{QString(Constants::ROLE_ID_ALLOW_AVERAGEINSPECTIONSCORES), true}});
+    openMenu();
+    for (const char* tile : {"pastInspectionsButton", "averageScoresButton", "topTenButton"}) {
+        EXPECT_DOUBLE_EQ(ui.find(tile).width(), (650 - 22) / 3.0) << tile;
+        EXPECT_DOUBLE_EQ(ui.find(tile).height(), (650 - 22) / 4.0) << tile;
+    }
 }
 
 TEST_F(ReportMenu, AScannedCodeFillsThePlace)

@@ -106,6 +106,15 @@ TEST_F(ViewOnlyInspection, TheSummaryWordsItsScoresAndCopesWithWhatIsAbsent)
     EXPECT_THAT(valuesOf(inspectionFacts(*inspection)), ElementsAre("", "", "Partial", "Partial", "External"));
 }
 
+TEST_F(ViewOnlyInspection, TheSummaryWritesAScoreWithTwoDecimalsAsTheChartsDo)
+{
+    inspection->setTrackingItemScore(100);
+    for (const auto& [score, text] : {std::pair(0.0, "0.00%"), {83.5, "83.50%"}, {87.456, "87.46%"}}) {
+        inspection->setServiceScore(score);
+        EXPECT_THAT(valuesOf(inspectionFacts(*inspection)), ElementsAre("", "", text, "100.00%", "Internal"));
+    }
+}
+
 TEST_F(ViewOnlyInspection, ATrackingItemNamesItsServiceAndOnlyARatedLineHasARating)
 {
     const auto item = inspection->details().first();

@@ -4,6 +4,8 @@
 #include "platform/records/Record.h"
 #include "support/Fixture.h"
 
+#include <QUuid>
+
 namespace vz::test {
 namespace {
 
@@ -76,6 +78,66 @@ TEST(MessagesTest, AnErrorMessageAndAPlainStatusObjectAreFaults)
         EXPECT_EQ(fault.code, u"C"_s);
         EXPECT_EQ(fault.text, u"no"_s);
     }
+}
+
+TEST(MessagesTest, AnErrorMessageCarriesEveryMemberOfItsClass)
+{
+    Answer answer = Answer::to({.responseUri = u"/1"_s, .messageId = u"M"_s, .dsId = u"D"_s});
+    answer.fault = Fault{.text = u"no"_s, .code = u"C"_s};
+    const QByteArray before =
+        bytesOf("0003 0000 0001"                                      // version 3, no headers, one body
+                "000B'/1/onStatus' 0000 000000F8"                     // target, no response, the length of the value
+                "11 0A 8153 49'flex.messaging.messages.ErrorMessage'" // in AMF 3, an object of 13 sealed members
+                "09'body' 11'clientId' 17'destination' 0F'headers' 13'messageId' 13'timestamp' 15'timeToLive'"
+                "1B'correlationId' 13'faultCode' 17'faultString' 17'faultDetail' 13'rootCause' 19'extendedData'"
+                "01  01  06 01"                                      // no body, no client id, an empty destination
+                "0A 0B 01 09'DSId' 06 03'D' 01"                      // the headers: an anonymous object
+                "06 49");                                            // the message id, a new one of 36 characters
+    const QByteArray after = bytesOf("04 00  04 00"                  // timestamp and time to live
+                                     "06 03'M'  06 03'C'  06 05'no'" // the request's id, the code and the text
+                                     "01  01  01");                  // no detail, no root cause, no extended data
+
+    const QByteArray bytes = encodeAnswer(answer, {})->join();
+    const QByteArray messageId = bytes.mid(before.size(), 36);
+    EXPECT_FALSE(QUuid::fromString(QLatin1StringView(messageId)).isNull());
+    EXPECT_EQ(bytes, before + messageId + after);
+}
+
+TEST(MessagesTest, ARequestInTheSmallFormIsAnsweredWithItsId)
+{
+    const QByteArray ping = bytesOf("0003 0000 0001 0004'null' 0002'/1' FFFFFFFF" // one body, its length left open
+                                    "0A 00000001 11" // an AMF 0 array of one value, in AMF 3
+                                    "0A 07 07'DSC'"  // the small form of a command message
+                                    "88 02"          // flags: headers, and in the second byte messageIdBytes
+                                    "0A 0B 01 09'DSId' 06 07'nil' 01"        // the headers
+                                    "0C 21 00112233445566778899AABBCCDDEEFF" // messageIdBytes: a UUID in 16 bytes
+                                    "00"                                     // flags: no correlation id
+                                    "01 04 05");                             // flags: the operation, which is 5, a ping
+    const Request request = decodeRequest(ping, {}).value();
+    EXPECT_EQ(request.kind, Request::Ping);
+    EXPECT_EQ(request.messageId, u"00112233-4455-6677-8899-AABBCCDDEEFF"_s);
+
+    const QByteArray answer = encodeAnswer(Answer::to(request), {})->join();
+    EXPECT_TRUE(answer.contains(bytesOf("1B'correlationId'")));
+    EXPECT_TRUE(answer.contains(bytesOf("06 49'00112233-4455-6677-8899-AABBCCDDEEFF'")));
+}
+
+TEST(MessagesTest, AnAmf0MemberMayHaveAnEmptyName)
+{
+    const QByteArray packet = bytesOf("0000 0000 0001 000B'/1/onResult' 0000 FFFFFFFF"
+                                      "03"                          // an anonymous object in AMF 0
+                                      "0001'a' 00 3FF0000000000000" // "a": 1
+                                      "0000 02 0001'b'" // "": "b", since no end marker follows the empty name
+                                      "0001'c' 05"      // "c": null
+                                      "0000 09");       // the empty name and the end marker end it
+    const auto read = amf::decodePacket(packet, {});
+    ASSERT_TRUE(read);
+    const auto object = read->bodies.at(0).value.to<Ref<Object>>();
+    ASSERT_TRUE(object);
+    ASSERT_EQ(object->members().size(), 3);
+    EXPECT_EQ(object->value(u"a"), Value(1.0));
+    EXPECT_EQ(object->value(u""), Value(u"b"_s));
+    EXPECT_TRUE(object->contains(u"c"));
 }
 
 TEST(MessagesTest, HeadersAndValuesInAmf0AreRead)

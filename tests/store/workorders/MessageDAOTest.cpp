@@ -77,9 +77,9 @@ Ref<PredefinedTextDisplay> line(int id, bool isInternal = false)
     return with<PredefinedTextDisplay>({{"id", id}, {"isInternal", isInternal}});
 }
 
-Map<Ref<FileBase>> files(std::initializer_list<Ref<FileBase>> list)
+KeyedList<Ref<FileBase>> files(std::initializer_list<Ref<FileBase>> list)
 {
-    Map<Ref<FileBase>> map;
+    KeyedList<Ref<FileBase>> map;
     for (const auto& file : list)
         map.insert(file->id(), file);
     return map;
@@ -231,7 +231,7 @@ TEST_F(MessageDAOTest, AThreadReadsBackNewestFirstWithTextsFilesAndAnswers)
         {"contentType", make<Type>(u"4"_s, u"Text"_s, u"Plain"_s)},
     });
     saved->setPredefinedTexts({text, line(8)});
-    saved->setAttachedFiles(files({file}));
+    saved->setAttachedFiles(files({file, make<FileBase>(u"100"_s)}));
     saved->setDynamicItems({questions(21, {u"b"_s, u"a"_s}), questions(20, {u"c"_s})});
 
     save({workOrder(1, {entry(3), saved, entry(4)})});
@@ -243,7 +243,7 @@ TEST_F(MessageDAOTest, AThreadReadsBackNewestFirstWithTextsFilesAndAnswers)
     ASSERT_THAT(each(loaded->predefinedTexts()), ElementsAre("9", "8"));
     expectSameFields(*loaded->predefinedTexts().first(), *text);
     EXPECT_EQ(loaded->predefinedTexts().first()->parameters().join(u','), u"A,C,D,E"_s);
-    ASSERT_THAT(loaded->attachedFiles()->keys(), ElementsAre(u"40"_s));
+    ASSERT_THAT(loaded->attachedFiles()->keys(), ElementsAre(u"40"_s, u"100"_s));
     expectSameFields(*loaded->attachedFiles()->first(), *file);
     ASSERT_THAT(each(loaded->dynamicItems()), ElementsAre("21", "20"));
     EXPECT_THAT(each(loaded->dynamicItems().first()->questions(), u"answer"), ElementsAre("b", "a"));

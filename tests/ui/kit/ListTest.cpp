@@ -156,11 +156,31 @@ TEST_F(SwipeToDeleteTest, OpensPastHalfWayAndThenOnlyDeletesOrCloses)
 TEST_F(SwipeToDeleteTest, ThePartOfTheWayLeftTakesItsShareOfTheTime)
 {
     ui.holdAnimations();
-    ui.drag("row1", {45, 0});
-    ui.animate(61ms);
-    EXPECT_FALSE(row(1).isOpen());
-    ui.animate(1ms);
+    // 250 ms for the whole 60: (60 - 45) / 60 of it, cut to whole milliseconds, and 250 × 12 / 60 exactly.
+    for (const auto& [released, time] : {std::pair(45, 62ms), {48, 50ms}}) {
+        ui.drag("row1", {double(released), 0});
+        ui.animate(time - 1ms);
+        EXPECT_FALSE(row(1).isOpen()) << released;
+        ui.animate(1ms);
+        EXPECT_TRUE(row(1).isOpen()) << released;
+        row(1).recycle();
+    }
+}
+
+TEST_F(SwipeToDeleteTest, ClosingARowThatAFingerHoldsClosedStillTakesTheWholeTime)
+{
+    ui.drag("row1", {60, 0});
+    ui.holdAnimations();
+    const QPointF start = ui.centreOf("edit1");
+    ui.press(start);
+    ui.moveTo(start - QPointF(100, 0));
+    ASSERT_EQ(row(1).offset(), 0);
+    row(1).closeDrawer();
+    ui.animate(249ms);
     EXPECT_TRUE(row(1).isOpen());
+    ui.animate(1ms);
+    EXPECT_FALSE(row(1).isOpen());
+    ui.release();
 }
 
 TEST_F(SwipeToDeleteTest, AnotherSwipeAScrollOrAChangeOfRowsClosesTheOpenRow)

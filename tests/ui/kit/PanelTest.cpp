@@ -52,6 +52,19 @@ TEST_F(DrawerTest, SlidesTheScreenAsideAndClosesOnATapOrTheBackKey)
     EXPECT_EQ(ui.stage().currentDrawer(), nullptr);
 }
 
+TEST_F(DrawerTest, ADragReleasedPartWayTakesTheTimeOfTheDistanceLeft)
+{
+    // 300 ms for the whole 324: 54 / 324 of it is 50 ms exactly.
+    ui.holdAnimations();
+    swipe(5, 275);
+    ASSERT_EQ(screenX(), 270);
+    ui.animate(49ms);
+    EXPECT_EQ(opened.size(), 0);
+    ui.animate(1ms);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(screenX(), 324);
+}
+
 TEST_F(DrawerTest, OpensNoFurtherThanAsked)
 {
     for (const auto& [distance, percent, x] : {std::tuple(100, 50, 100), {900, 0, 324}, {0, 50, 162}, {0, 120, 324}}) {

@@ -122,8 +122,8 @@ RefList<MessageDetail> Caller::threadOf(const WorkOrder& workOrder) const
     for (const auto& entry : workOrder.message->messageDetails()) {
         if (isClient() && entry->hidden())
             continue;
-        auto files = entry->attachedFiles().value_or(Map<Ref<FileBase>>());
-        files.removeIf([&](const auto& file) { return isClient() && file.value()->isInternal(); });
+        auto files = entry->attachedFiles().value_or(KeyedList<Ref<FileBase>>());
+        files.removeIf([&](const Ref<FileBase>& file) { return isClient() && file->isInternal(); });
 
         const auto copy = shallowCopy(*entry);
         copy->setAttachedFiles(files);

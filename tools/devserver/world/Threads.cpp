@@ -127,7 +127,7 @@ Ref<FileBase> addFile(World& world, MessageDetail& entry, const QString& name, c
     file->setIsInternal(isInternal || entry.hidden());
     world.files.insert(file->id(), {entry.messageID(), file, bytes});
 
-    auto files = entry.attachedFiles().value_or(Map<Ref<FileBase>>());
+    auto files = entry.attachedFiles().value_or(KeyedList<Ref<FileBase>>());
     files.insert(file->id(), file);
     entry.setAttachedFiles(files);
     return file;

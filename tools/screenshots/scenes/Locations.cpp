@@ -57,6 +57,7 @@ const AppScene list(u"ServiceLocationListView"_s, [](RunningApp& running, Studio
 
 const AppScene detail(u"ServiceLocationDetailView"_s, [](RunningApp& running, Studio& studio) {
     UiDriver& ui = running.ui;
+    running.server.world().sites[demo::birchStreet.id].location->setPhones({});
     running.signInWithLocations(demo::manager);
     running.openLocation(demo::harborPoint);
     studio.shoot(ui);
@@ -71,6 +72,10 @@ const AppScene detail(u"ServiceLocationDetailView"_s, [](RunningApp& running, St
     ui.tap("cancelButton");
     ui.drag("reportsButton", {0, -450});
     studio.shoot(ui, u"contacts"_s);
+
+    leaveDetail(ui, studio.formFactor);
+    running.openLocation(demo::birchStreet);
+    studio.shoot(ui, u"no-phone"_s);
 });
 
 const AppScene split(u"ServiceLocationView"_s, [](RunningApp& running, Studio& studio) {

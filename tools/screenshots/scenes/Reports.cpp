@@ -1,6 +1,9 @@
 #include "features/reports/ReportRoutes.h"
+#include "model/Constants.h"
 #include "model/inspection/Inspection.h"
+#include "model/people/CurrentUser.h"
 #include "screenshots/Scene.h"
+#include "session/AppData.h"
 #include "support/ui/Pickers.h"
 
 namespace vz::test {
@@ -32,6 +35,10 @@ const AppScene menu(u"ReportView"_s, [](RunningApp& running, Studio& studio) {
     choose(running.ui, "sublocation", demo::groundFloor.name);
     running.ui.tap("makePicturesAvailableOffline");
     studio.shoot(running.ui, u"settings"_s);
+
+    AppData::getInstance().currentUser()->setRoles({{QString(Constants::ROLE_ID_ALLOW_AVERAGEINSPECTIONSCORES), true}});
+    running.open(routes::reports());
+    studio.shoot(running.ui, u"three-tiles"_s);
 });
 
 const AppScene scores(u"AverageInspectionScoreReportPagedView"_s, [](RunningApp& running, Studio& studio) {

@@ -37,7 +37,7 @@ ColumnLayout {
                 Label { text: row.modelData.name; color: Theme.secondaryText; font.pixelSize: Theme.fontSmall }
 
                 Label {
-                    text: row.modelData.value || "—"
+                    text: row.modelData.value
                     color: row.enabled ? Theme.primaryText : Theme.text
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true

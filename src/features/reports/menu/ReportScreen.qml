@@ -21,8 +21,8 @@ ReportView {
     component Tile: ButtonWithIconLabel {
         id: tile
 
-        width: Math.floor(view.tileSize.width)
-        height: Math.floor(view.tileSize.height)
+        width: view.tileSize.width
+        height: view.tileSize.height
         topInset: view.tileInset
         leftInset: view.tileInset
         rightInset: view.tileInset

@@ -30,7 +30,8 @@ QString scoreText(const PastInspection& inspection, double score)
         return Texts::get(u"prompt.Partial"_s);
     if (std::isnan(score))
         return Texts::get(u"prompt.NAshort"_s);
-    const QString number = numberText(roundHalfUp(score, 2));
+    // With the two decimals of the charts' labels.
+    const QString number = QLocale(VZResourceManager::locale()).toString(roundHalfUp(score, 2), 'f', 2);
     return inspection.scoreFormat() == Constants::INSPECTION_SCORE_NUMBER ? number : QString(number + u'%');
 }
 

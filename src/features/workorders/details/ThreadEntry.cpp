@@ -94,8 +94,6 @@ ThreadEntry::ThreadEntry(const MessageDetail& detail)
     if (isInternalNote)
         text = Texts::get(u"prompt.InternalNote"_s) + u'\n';
     text += lines.before + detail.message() + lines.after;
-    while (text.endsWith(u'\n'))
-        text.chop(1);
     deficiencyButtons = lines.headers;
     deficiencies = std::move(lines.deficiencies);
 

@@ -6,6 +6,7 @@ SwipeToDeleteItemRenderer::SwipeToDeleteItemRenderer(QQuickItem* parent) : DragA
 {
     m_slide.setDistance(60);
     m_slide.setDuration(250);
+    m_slide.setClosesFromClosedInFull(true);
     connect(&m_slide, &Slide::moved, this, &SwipeToDeleteItemRenderer::offsetChanged);
     connect(&m_slide, &Slide::arrived, this, [this](bool isOpen) {
         setSwipe(isOpen, false);
