@@ -3,6 +3,7 @@
 #include "platform/remoting/RemotingChannel.h"
 #include "support/Fixture.h"
 #include "support/HttpPeer.h"
+#include "support/UntrustedServer.h"
 
 namespace vz::test {
 namespace {
@@ -79,6 +80,12 @@ TEST_F(RemoteObjectTest, EachFailureIsOneFaultWithItsTextAndTheCallIsNotRepeated
         {[&](size_t index) { peer.requests[index].answer("<html>"); }, u"error"_s},
         {[&](size_t index) { peer.requests[index].answer({}, 307, "Location: /elsewhere\r\n"); }, u"error"_s},
         {[&](size_t) { clock.advance(2 * RemotingChannel::callTimeout); }, u"request timed out"_s},
+        {[&](size_t index) {
+             const QByteArray megabyte(1 << 20, 'x');
+             peer.requests[index].stream("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                         "100000\r\n" + megabyte + "\r\n", 8 * HttpClient::largestAnswer);
+         },
+         u"error"_s},
     };
     size_t sent = 0;
     for (const auto& [fail, text] : cases) {
@@ -93,6 +100,17 @@ TEST_F(RemoteObjectTest, EachFailureIsOneFaultWithItsTextAndTheCallIsNotRepeated
         EXPECT_THAT(outcomes, ElementsAre(QString("fault: "_L1 + text)));
     }
     EXPECT_EQ(peer.requests.size(), sent);
+}
+
+TEST_F(RemoteObjectTest, AServerWhoseCertificateFailsIsNamedAsSuch)
+{
+    const UntrustedServer untrusted;
+    const RemotingChannel untrustedChannel(untrusted.url(), {});
+
+    call(service, u"save"_s);
+
+    ASSERT_TRUE(waitForOutcomes(1));
+    EXPECT_THAT(outcomes, ElementsAre(u"fault: certificate not verified"_s));
 }
 
 TEST_F(RemoteObjectTest, AFailedPingFailsTheWaitingCallsButNotOneThatTheirHandlerMakes)
