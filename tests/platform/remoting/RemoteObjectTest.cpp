@@ -74,6 +74,9 @@ TEST_F(RemoteObjectTest, CallsShareOnePingAndCarryItsIdAndTheArgumentsAsTheyWere
 
 TEST_F(RemoteObjectTest, EachFailureIsOneFaultWithItsTextAndTheCallIsNotRepeated)
 {
+    // An answer without end stops far past the largest answer, so that a client without a bound cannot take all memory.
+    const QByteArray megabyte(1 << 20, 'x');
+    constexpr qint64 endlessness = 8 * HttpClient::largestAnswer;
     const std::pair<std::function<void(size_t)>, QString> cases[] = {
         {[&](size_t index) { answer(index, Fault{.text = u"User Not Found"_s}); }, u"User Not Found"_s},
         {[&](size_t index) { peer.requests[index].hangUp(); }, u"send failed"_s},
@@ -81,9 +84,13 @@ TEST_F(RemoteObjectTest, EachFailureIsOneFaultWithItsTextAndTheCallIsNotRepeated
         {[&](size_t index) { peer.requests[index].answer({}, 307, "Location: /elsewhere\r\n"); }, u"error"_s},
         {[&](size_t) { clock.advance(2 * RemotingChannel::callTimeout); }, u"request timed out"_s},
         {[&](size_t index) {
-             const QByteArray megabyte(1 << 20, 'x');
              peer.requests[index].stream("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
-                                         "100000\r\n" + megabyte + "\r\n", 8 * HttpClient::largestAnswer);
+                                         "100000\r\n" + megabyte + "\r\n", endlessness);
+         },
+         u"error"_s},
+        {[&](size_t index) {
+             peer.requests[index].stream("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", megabyte,
+                                         endlessness);
          },
          u"error"_s},
     };
