@@ -38,10 +38,18 @@ bool maySignIn(const CurrentUser& user)
     return user.hasInspectionEditRole() || user.isWorkOrderUser() || user.hasMessageModuleViewRole();
 }
 
+/// A server that cannot be trusted counts as one that cannot be reached, but the user is told which it is.
 bool isConnectionFault(const Fault& fault)
 {
     const QString text = fault.text.toLower();
-    return text == Fault::sendFailed || text == Fault::timedOut || text == Fault::badAnswer;
+    return text == Fault::sendFailed || text == Fault::timedOut || text == Fault::badAnswer
+           || text == Fault::certificateRefused;
+}
+
+QString connectionFaultKey(const Fault& fault)
+{
+    return fault.text == Fault::certificateRefused ? u"air.error.ServerCertificateNotVerified"_s
+                                                   : u"air.error.ErrorConnectingToServer"_s;
 }
 
 bool storedDisconnectFlag()
@@ -139,8 +147,7 @@ void Session::takeFault(const Fault& fault)
 
     const auto storedUser = PersonDAO().loadUser(m_userName, m_credential);
     if (!storedUser)
-        refuse(isConnectionFault(fault) ? u"air.error.ErrorConnectingToServer"_s
-                                        : u"air.error.InvalidUserNamePassword"_s);
+        refuse(isConnectionFault(fault) ? connectionFaultKey(fault) : u"air.error.InvalidUserNamePassword"_s);
     else if (m_isLoggedIn)
         AppData::getInstance().setCurrentUser(storedUser);
     else

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace vz::test {
 
 namespace {
@@ -33,6 +35,23 @@ void HttpPeer::Request::sendRaw(const QByteArray& bytes) const
 {
     if (socket && socket->state() == QAbstractSocket::ConnectedState)
         socket->write(bytes);
+}
+
+void HttpPeer::Request::stream(const QByteArray& head, const QByteArray& piece, qint64 upTo) const
+{
+    sendRaw(head);
+    if (!socket)
+        return;
+    const auto sendMore = [socket = socket.data(), piece, remaining = std::make_shared<qint64>(upTo)] {
+        if (*remaining <= 0)
+            return socket->disconnectFromHost();
+        if (socket->bytesToWrite() < piece.size()) {
+            socket->write(piece);
+            *remaining -= piece.size();
+        }
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, sendMore);
+    sendMore();
 }
 
 void HttpPeer::Request::hangUp() const

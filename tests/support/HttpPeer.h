@@ -25,6 +25,9 @@ public:
         /// Each of `extraHeaders` ends with "\r\n".
         void answer(const QByteArray& content, int status = 200, const QByteArray& extraHeaders = {}) const;
         void sendRaw(const QByteArray& bytes) const;
+        /// Sends `head`, then `piece` again and again as fast as the client takes it, until the client hangs up or
+        /// `upTo` bytes have gone.
+        void stream(const QByteArray& head, const QByteArray& piece, qint64 upTo) const;
         void hangUp() const;
     };
 

@@ -1,5 +1,6 @@
 #include "features/upload/InspectionPictureUploader.h"
 
+#include "features/upload/UploadAnswer.h"
 #include "features/upload/UploadContent.h"
 #include "model/Constants.h"
 #include "model/people/CurrentUser.h"
@@ -23,7 +24,7 @@ InspectionPictureUploader::InspectionPictureUploader(Ref<Inspection> inspection,
     : m_inspection(std::move(inspection)), m_user(std::move(user))
 {}
 
-void InspectionPictureUploader::uploadInspectionPicturesSignatures(Callback<> success, Callback<> failure)
+void InspectionPictureUploader::uploadInspectionPicturesSignatures(Callback<> success, Callback<FileFailure> failure)
 {
     m_success = std::move(success);
     m_failure = std::move(failure);
@@ -31,7 +32,7 @@ void InspectionPictureUploader::uploadInspectionPicturesSignatures(Callback<> su
     if (queueSignatures())
         fillSlots();
     else
-        fail();
+        fail(FileFailure::NotWritten);
 }
 
 void InspectionPictureUploader::whenIdle(Callback<> callback)
@@ -83,7 +84,7 @@ void InspectionPictureUploader::fillSlots()
         Entry next = std::move(m_waiting.front());
         m_waiting.pop_front();
         if (!send(std::move(next)))
-            return fail();
+            return fail(FileFailure::NotReceived);
     }
     if (m_inFlight.empty())
         std::exchange(m_success, {})();
@@ -112,13 +113,14 @@ bool InspectionPictureUploader::send(Entry entry)
     const auto request = m_inFlight.emplace(m_inFlight.end());
     request->entry = std::move(entry);
     request->call = HttpClient::current().post(
-        post, {this, [this, request](const HttpResponse& response) { finish(request, response.succeeded()); }});
-    request->timeout.start(uploadTimeout, [this, request] { finish(request, false); });
+        post, {this, [this, request](const HttpResponse& response) { finish(request, &response); }});
+    request->timeout.start(uploadTimeout, [this, request] { finish(request, nullptr); });
     return true;
 }
 
-void InspectionPictureUploader::finish(std::list<FileRequest>::iterator request, bool hasArrived)
+void InspectionPictureUploader::finish(std::list<FileRequest>::iterator request, const HttpResponse* response)
 {
+    const bool hasArrived = response && isStoredFile(*response);
     if (hasArrived)
         PictureUtils::deletePictureFromDisk(request->entry.path);
     m_inFlight.erase(request);
@@ -128,14 +130,14 @@ void InspectionPictureUploader::finish(std::list<FileRequest>::iterator request,
     if (hasArrived)
         fillSlots();
     else
-        fail();
+        fail(response && response->error == HttpError::Certificate ? FileFailure::Untrusted : FileFailure::NotReceived);
 }
 
-void InspectionPictureUploader::fail()
+void InspectionPictureUploader::fail(FileFailure failure)
 {
     m_waiting.clear();
     m_success = {};
-    std::exchange(m_failure, {})();
+    std::exchange(m_failure, {})(failure);
 }
 
 } // namespace vz

@@ -72,7 +72,7 @@ bool InspectionUploadManager::resumeInspection()
     if (!m_inspection || !dao.isFinishedOrDeleted(*m_inspection) || dao.saveInspection(m_inspection))
         return true;
     closeIfCurrent(*m_inspection);
-    report(uploadFailed);
+    report(outOfSpace);
     return false;
 }
 

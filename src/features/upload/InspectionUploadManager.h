@@ -24,7 +24,7 @@ public:
     void setUnratedRating(int choice, bool isForSSA);
     void resetUnratedRatings();
     /// Before the user works on it again. Autosave passes over a queued inspection, so one that cannot be taken off the
-    /// queue is closed instead, with the report `uploadFailed`.
+    /// queue is closed instead, with the report `outOfSpace`.
     [[nodiscard]] bool resumeInspection();
 
     // The two ways on after the server has refused the new inspection.

@@ -7,7 +7,11 @@ namespace vz {
 
 UploadAnswer UploadAnswer::of(const XmlResponse& response)
 {
-    const bool isBlank = response.error == HttpError::Malformed && response.body.trimmed().isEmpty();
+    if (response.error == HttpError::Certificate)
+        return {Verdict::Untrusted};
+    // An answer too large to read has no status.
+    const bool isBlank =
+        response.error == HttpError::Malformed && response.status != 0 && response.body.trimmed().isEmpty();
     if (!response.succeeded() && !isBlank)
         return {Verdict::Failed};
     if (response.root.name == "xml_error"_L1)
@@ -15,6 +19,12 @@ UploadAnswer UploadAnswer::of(const XmlResponse& response)
     if (response.root.name == "FAILURE"_L1)
         return {Verdict::Refused};
     return {Verdict::Accepted, response.root.child(u"inspectionID").text};
+}
+
+bool isStoredFile(const HttpResponse& response)
+{
+    const XmlResponse answer = xmlResponseOf(response);
+    return answer.succeeded() && answer.root.name == "SUCCESS"_L1;
 }
 
 bool isValidInspectionID(const QString& id)

@@ -29,6 +29,8 @@ QString messageFor(UploadProgress progress)
         {uploadFailed, u"air.prompt.UploadFailed"_s},
         {pictureUploadFailed, u"air.prompt.PictureUploadFailed"_s},
         {failureUploadingFinishedUnfinished, u"air.prompt.FailureUploadingFinishedUnfinished"_s},
+        {outOfSpace, u"air.error.UploadOutOfSpace"_s},
+        {certificateNotVerified, u"air.error.UploadCertificateNotVerified"_s},
     };
     return Texts::get(keys[progress]);
 }

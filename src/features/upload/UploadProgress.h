@@ -25,6 +25,8 @@ enum class UploadProgress {
     uploadFailed,
     pictureUploadFailed,
     failureUploadingFinishedUnfinished,
+    outOfSpace,             ///< What the upload had to write could not be written.
+    certificateNotVerified, ///< The server's certificate could not be verified.
 };
 
 constexpr bool isEnding(UploadProgress progress)

@@ -95,6 +95,8 @@ void UploadRun::takeAnswer(const UploadAnswer& answer)
     switch (answer.verdict) {
     case UploadAnswer::Verdict::Failed:
         return endQueued(uploadFailed, failureUploadingFinishedUnfinished);
+    case UploadAnswer::Verdict::Untrusted:
+        return endQueued(certificateNotVerified, certificateNotVerified);
     case UploadAnswer::Verdict::InvalidUser:
         return endWithLogout();
     case UploadAnswer::Verdict::Refused:
@@ -116,9 +118,8 @@ void UploadRun::sendFiles(const QString& answeredID)
     }
 
     m_observer(isNew() ? uploadingPictures : uploadingFinishedUnconfirmed);
-    m_uploader->pictureUploader().uploadInspectionPicturesSignatures(
-        {this, &UploadRun::removeUploaded},
-        {this, [this] { endQueued(pictureUploadFailed, failureUploadingFinishedUnfinished); }});
+    m_uploader->pictureUploader().uploadInspectionPicturesSignatures({this, &UploadRun::removeUploaded},
+                                                                     {this, &UploadRun::endWithFiles});
 }
 
 void UploadRun::removeUploaded()
@@ -155,7 +156,7 @@ void UploadRun::sendNextQueued()
         if (!inspection) {
             passOver(unreadableInspection);
         } else if (missingUnratedChoice(*inspection) != UnratedChoice::None) {
-            passOver(listAsSaved(inspection) ? unratedChoiceMissing : failureUploadingFinishedUnfinished);
+            passOver(listAsSaved(inspection) ? unratedChoiceMissing : outOfSpace);
         } else {
             return sendRecord(inspection);
         }
@@ -169,6 +170,18 @@ void UploadRun::passOver(UploadProgress reason)
 {
     if (m_queueOutcome != unratedChoiceMissing)
         m_queueOutcome = reason;
+}
+
+void UploadRun::endWithFiles(FileFailure failure)
+{
+    switch (failure) {
+    case FileFailure::NotReceived:
+        return endQueued(pictureUploadFailed, failureUploadingFinishedUnfinished);
+    case FileFailure::Untrusted:
+        return endQueued(certificateNotVerified, certificateNotVerified);
+    case FileFailure::NotWritten:
+        return endQueued(outOfSpace, outOfSpace);
+    }
 }
 
 void UploadRun::endWithLogout()
@@ -189,7 +202,7 @@ void UploadRun::endUnsaved()
     m_inspection->setRemoteId({});
     if (isNew())
         listAsSaved(m_inspection);
-    end(isNew() ? saveFailed : failureUploadingFinishedUnfinished);
+    end(isNew() ? saveFailed : outOfSpace);
 }
 
 void UploadRun::endQueued(UploadProgress whenNew, UploadProgress whenOld)

@@ -46,6 +46,7 @@ private:
     void sendNextQueued();
     void passOver(UploadProgress reason);
 
+    void endWithFiles(FileFailure failure);
     void endWithLogout();
     void endRefused();
     void endUnsaved();

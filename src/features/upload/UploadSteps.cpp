@@ -52,7 +52,7 @@ void UploadSteps::show(UploadProgress progress)
         advanceTo(Queue, State::Running);
     else
         advanceTo(m_current, progress == uploadComplete ? State::Done : State::Failed);
-    if (progress == uploadFailed)
+    if (progress == uploadFailed || (progress == certificateNotVerified && m_current == Record))
         m_states[Queue] = State::Failed; // Without the new inspection the earlier ones wait too.
 
     if (isEnding(progress))

@@ -30,10 +30,11 @@ struct HttpRequest {
 
 enum class HttpError {
     None,
-    Transport, ///< No complete answer. The server may still have acted on the request.
+    Transport,   ///< No complete answer. The server may still have acted on the request.
+    Certificate, ///< The server's certificate could not be verified, so nothing was sent.
     TimedOut,
     Status,    ///< An answer other than 2xx; a redirect is one.
-    Malformed, ///< The body is not what was asked for.
+    Malformed, ///< The body is not what was asked for, or larger than any real answer.
 };
 
 struct HttpResponse {
@@ -68,6 +69,13 @@ private:
 /// its callback is called exactly once, and never from within the call that starts it.
 class HttpClient : public Ambient<HttpClient> {
 public:
+    /// Far above the largest real answer, a whole location download of some 3 MB, and still little enough to hold: a
+    /// server or proxy that never stops sending ends its request once it has sent this much.
+    static constexpr qint64 largestAnswer = 128 * 1024 * 1024;
+    /// How long an answer may take from its first byte to its last. Each byte that trickles in holds off the idle
+    /// time-out, but not this one; at this pace the largest real answer needs no more than 6 KB a second.
+    static constexpr std::chrono::minutes longestAnswer{10};
+
     HttpClient();
     ~HttpClient();
 

@@ -35,14 +35,20 @@ QNetworkReply* postOnce(QNetworkAccessManager& connection, const HttpRequest& re
     return reply;
 }
 
-HttpResponse responseOf(QNetworkReply& reply)
+HttpResponse responseOf(QNetworkReply& reply, bool isCertificateRefused)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300)
         return {HttpError::Status, u"HTTP status %1"_s.arg(status), status, reply.readAll()};
     if (reply.error() != QNetworkReply::NoError || status < 200)
-        return {HttpError::Transport, reply.errorString(), status};
+        return {isCertificateRefused ? HttpError::Certificate : HttpError::Transport, reply.errorString(), status};
     return {.status = status, .body = reply.readAll()};
+}
+
+bool exceedsLargestAnswer(const QNetworkReply& reply)
+{
+    return reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() > HttpClient::largestAnswer
+           || reply.bytesAvailable() > HttpClient::largestAnswer;
 }
 
 } // namespace
@@ -54,8 +60,9 @@ HttpExchange::HttpExchange(Method method, const HttpRequest& request, Callback<c
       m_done(std::move(done)), m_idleTimeout(request.idleTimeout)
 {
     connect(m_reply, &QNetworkReply::uploadProgress, this, &HttpExchange::noteActivity);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::noteActivity);
-    connect(m_reply, &QNetworkReply::readyRead, this, &HttpExchange::noteActivity);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::takeAnswer);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpExchange::takeAnswer);
+    connect(m_reply, &QNetworkReply::sslErrors, this, [this] { m_isCertificateRefused = true; });
     connect(m_reply, &QNetworkReply::finished, this, &HttpExchange::finish);
     noteActivity();
     m_idleTimer.start(m_idleTimeout, [this] { checkIdleTime(); });
@@ -77,6 +84,17 @@ void HttpExchange::noteActivity()
     m_lastActivity = Clock::current().uptime();
 }
 
+void HttpExchange::takeAnswer()
+{
+    noteActivity();
+    if (exceedsLargestAnswer(*m_reply))
+        return fail({HttpError::Malformed, u"The answer exceeds %1 bytes"_s.arg(HttpClient::largestAnswer)});
+    if (!m_answerDeadline.isActive())
+        m_answerDeadline.start(HttpClient::longestAnswer, [this] {
+            fail({HttpError::TimedOut, u"The answer did not arrive whole in time"_s});
+        });
+}
+
 void HttpExchange::checkIdleTime()
 {
     const auto remaining = m_lastActivity + m_idleTimeout - Clock::current().uptime();
@@ -84,13 +102,18 @@ void HttpExchange::checkIdleTime()
         m_idleTimer.start(remaining, [this] { checkIdleTime(); });
         return;
     }
+    fail({HttpError::TimedOut, u"The server did not answer in time"_s});
+}
+
+void HttpExchange::fail(const HttpResponse& response)
+{
     abort();
-    m_done({HttpError::TimedOut, u"The server did not answer in time"_s});
+    m_done(response);
 }
 
 void HttpExchange::finish()
 {
-    const HttpResponse response = responseOf(*letGoOfReply());
+    const HttpResponse response = responseOf(*letGoOfReply(), m_isCertificateRefused);
     if (response.succeeded())
         m_pool.giveBack(std::move(m_connection));
     m_done(response);
@@ -99,6 +122,7 @@ void HttpExchange::finish()
 QNetworkReply* HttpExchange::letGoOfReply()
 {
     m_idleTimer.stop();
+    m_answerDeadline.stop();
     m_reply->disconnect(this);
     m_reply->deleteLater();
     deleteLater();

@@ -26,7 +26,10 @@ public:
 
 private:
     void noteActivity();
+    /// Something of the answer has arrived.
+    void takeAnswer();
     void checkIdleTime();
+    void fail(const HttpResponse& response);
     void finish();
     QNetworkReply* letGoOfReply();
 
@@ -37,6 +40,8 @@ private:
     std::chrono::milliseconds m_idleTimeout;
     std::chrono::milliseconds m_lastActivity{};
     Timer m_idleTimer;
+    Timer m_answerDeadline;
+    bool m_isCertificateRefused = false;
 };
 
 } // namespace vz

@@ -12,6 +12,7 @@ struct Fault {
     /// The texts of the faults that do not come from the server.
     static constexpr QLatin1StringView sendFailed = "send failed"_L1;
     static constexpr QLatin1StringView timedOut = "request timed out"_L1;
+    static constexpr QLatin1StringView certificateRefused = "certificate not verified"_L1; ///< Nothing was sent.
     static constexpr QLatin1StringView badAnswer = "error"_L1; ///< An HTTP error, a redirect, or no valid AMF.
 
     QString text;

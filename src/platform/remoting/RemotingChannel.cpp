@@ -19,9 +19,16 @@ Answer failure(const QString& text, const QString& detail)
 
 QString faultTextOf(HttpError error)
 {
-    if (error == HttpError::Transport)
+    switch (error) {
+    case HttpError::Transport:
         return Fault::sendFailed;
-    return error == HttpError::TimedOut ? Fault::timedOut : Fault::badAnswer;
+    case HttpError::Certificate:
+        return Fault::certificateRefused;
+    case HttpError::TimedOut:
+        return Fault::timedOut;
+    default:
+        return Fault::badAnswer;
+    }
 }
 
 } // namespace

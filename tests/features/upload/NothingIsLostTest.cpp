@@ -42,6 +42,7 @@ constexpr Fault faults[] = {
     {"TimedOut", Mishap::Hold, true, Then::TimePasses},
     {"Http500", Mishap::HttpError, false},
     {"Garbled", Mishap::Garble, true},
+    {"AnsweredByAPageInstead", Mishap::Garble, false},
     {"KilledBeforeTheServerActed", Mishap::Hold, false, Then::ProcessIsKilled},
     {"KilledAfterTheServerActed", Mishap::Hold, true, Then::ProcessIsKilled},
 };

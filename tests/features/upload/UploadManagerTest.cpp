@@ -3,10 +3,12 @@
 #include "devserver/Paths.h"
 #include "features/upload/UploadRun.h"
 #include "model/Constants.h"
+#include "platform/Settings.h"
 #include "platform/storage/PersistenceStore.h"
 #include "store/InspectionDAO.h"
 #include "store/pictures/PictureUtils.h"
 #include "support/Faults.h"
+#include "support/UntrustedServer.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,6 +34,12 @@ protected:
     void answerRecordWith(const QString& body)
     {
         server.arrange(paths::inspectionRecord, {.kind = Mishap::Substitute, .result = body});
+    }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     static auto uid(const Ref<Inspection>& inspection) { return Field(&UploadedInspection::uid, inspection->UID()); }
@@ -231,8 +239,84 @@ TEST_F(UploadManagerTest, ASignatureThatCannotBeWrittenFailsTheRun)
     QFile obstacle(device.dataFolder + "/images"_L1);
     ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
 
-    EXPECT_EQ(upload(inspection), pictureUploadFailed);
+    EXPECT_EQ(upload(inspection), outOfSpace);
     EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
+}
+
+TEST_F(UploadManagerTest, WhenTheDiskFillsTheQueueSaysSoAndKeepsItsInspections)
+{
+    const auto waiting = queueInspection();
+    server.arrange(paths::inspectionRecord, {.kind = Mishap::Hold});
+    manager.uploadFinishedInspections();
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
+    {
+        const FullDisk disk;
+        server.release();
+        EXPECT_EQ(waitForEnding(), outOfSpace) << "its id could not be stored";
+    }
+    EXPECT_THAT(server.requests(paths::inspectionPicture), IsEmpty());
+
+    const auto undecided = startInspection();
+    undecided->setCompletedDate(clock.now());
+    ASSERT_TRUE(InspectionDAO().saveInspection(undecided, true));
+    data.setCurrentInspection(nullptr);
+    {
+        const FullDisk disk;
+        EXPECT_EQ(uploadQueue(), outOfSpace) << "it could not be listed as saved";
+    }
+    EXPECT_THAT(queued(), ElementsAre(undecided->UID(), waiting->UID()));
+}
+
+// As when a captive portal or a proxy answers in the server's place, which never sees the file.
+TEST_F(UploadManagerTest, AFileCountsAsStoredOnlyWhenTheServerItselfSaysSo)
+{
+    const QString page = u"<html><body><p>Sign in to the guest network</p></body></html>"_s;
+    const std::tuple<QLatin1StringView, Mishap, UploadProgress> cases[] = {
+        {paths::inspectionRecord, {.kind = Mishap::Garble}, uploadFailed},
+        {paths::inspectionPicture, {.kind = Mishap::Garble}, pictureUploadFailed},
+        {paths::inspectionPicture, {.kind = Mishap::Substitute, .skip = 1, .result = page}, pictureUploadFailed},
+        {paths::inspectionSignature, {.kind = Mishap::Garble}, pictureUploadFailed},
+    };
+    for (const auto& [path, mishap, ending] : cases) {
+        SCOPED_TRACE(path.data());
+        const auto inspection = finishInspection(2);
+        server.arrange(path, mishap);
+
+        EXPECT_EQ(upload(inspection), ending);
+        EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
+        const auto stored = [&] {
+            const auto found = std::ranges::find(uploaded(), inspection->UID(), &UploadedInspection::uid);
+            return found == uploaded().end() ? UploadedInspection() : *found;
+        };
+        QByteArrayList kept;
+        for (const QString& file : filesIn(u"images"_s))
+            kept.append(readFile(device.dataFolder + "/images/"_L1 + file));
+        for (const UploadedFile& picture : stored().pictures)
+            kept.append(picture.bytes);
+        EXPECT_THAT(kept, testing::IsSupersetOf({"picture 0", "picture 1"})) << "on the device or at the server";
+
+        server.clearMishaps();
+        EXPECT_EQ(uploadQueue(), uploadComplete);
+        EXPECT_EQ(stored().pictures.value(-6).bytes, "picture 0");
+        EXPECT_EQ(stored().pictures.value(-7).bytes, "picture 1");
+        EXPECT_EQ(stored().signatures.size(), 2);
+        EXPECT_THAT(filesIn(u"images"_s), IsEmpty());
+    }
+}
+
+TEST_F(UploadManagerTest, AServerWhoseCertificateFailsIsNamedAndTheInspectionWaits)
+{
+    const UntrustedServer untrusted;
+    const Settings trusted = Settings::current();
+    Settings settings = trusted;
+    settings.serverUrl = untrusted.url();
+    Settings::setCurrent(settings);
+    const auto inspection = finishInspection();
+
+    EXPECT_EQ(upload(inspection), certificateNotVerified);
+    EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
+    Settings::setCurrent(trusted);
+    EXPECT_EQ(uploadQueue(), uploadComplete);
 }
 
 TEST_F(UploadManagerTest, TheQueuePassesOverWhatItCannotSendAndSaysSoAtTheEnd)

@@ -1,8 +1,10 @@
 #include "model/Constants.h"
 #include "model/people/CurrentUser.h"
 #include "platform/Digest.h"
+#include "platform/Settings.h"
 #include "store/InspectionDAO.h"
 #include "store/ServiceLocationDAO.h"
+#include "support/UntrustedServer.h"
 #include "support/app/AppFixture.h"
 #include "support/store/TestStore.h"
 
@@ -96,6 +98,17 @@ TEST_F(SignIn, SaysWhyItWasRefusedAndLetsTheUserTryAgain)
     EXPECT_EQ(attempt(u"field"_s), invalid);
 
     EXPECT_EQ(attempt(u"field"_s), QString());
+}
+
+TEST_F(SignIn, SaysWhenTheServersCertificateCannotBeVerified)
+{
+    const UntrustedServer untrusted;
+    Settings settings = Settings::current();
+    settings.serverUrl = untrusted.url();
+    Settings::setCurrent(settings);
+    restart();
+
+    EXPECT_EQ(attempt(u"field"_s), text("air.error.ServerCertificateNotVerified"));
 }
 
 TEST_F(SignIn, FallsBackOnTheStoredUserUnlessTheServerDisownsThem)

@@ -177,6 +177,8 @@ TEST_F(UploadScreenTest, WhenTheDiskFillsOnTheWayOnlyAnInspectionThatIsAutosaved
         EXPECT_EQ(queuedCount(), staysFull ? 1 : 0);
         EXPECT_EQ(appData().currentInspection(), staysFull ? nullptr : inspection);
         EXPECT_EQ(ui.shows("locationButton"), staysFull);
+        if (staysFull)
+            EXPECT_EQ(ui.textOf("errorLabel"), text("air.error.UploadOutOfSpace"));
     }
 }
 

@@ -3,11 +3,13 @@
 #include "platform/http/Form.h"
 #include "support/Fixture.h"
 #include "support/HttpPeer.h"
+#include "support/UntrustedServer.h"
 
-#include <QProcess>
-#include <QSslKey>
-#include <QSslServer>
+#include <QEventLoop>
 #include <QTcpServer>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 namespace vz::test {
 namespace {
@@ -39,6 +41,26 @@ protected:
     {
         peer.onRequest = [=](const Request& request) { request.answer(body, status, headers); };
     }
+
+    /// In bytes, of this process so far.
+    static qint64 peakMemory()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return qint64(usage.ru_maxrss) * 1024;
+    }
+
+    /// Long enough for a few bytes to cross the loopback and reach the client's thread and then this one.
+    static void letTheNetworkCatchUp()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(20ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    /// A peer that sends without end stops this far past the largest answer, so that a client that does not stop
+    /// cannot take all of the machine's memory.
+    static constexpr qint64 endlessness = 8 * HttpClient::largestAnswer;
 
     HttpPeer peer;
     QList<HttpResponse> responses;
@@ -140,23 +162,59 @@ TEST_F(HttpClientTest, FailsOnRedirectsErrorsAndCutAnswers)
 
 TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
 {
-    QProcess openssl;
-    openssl.startCommand(u"openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=test "
-                         "-addext subjectAltName=IP:127.0.0.1"_s);
-    ASSERT_TRUE(openssl.waitForFinished());
-    const QByteArray pem = openssl.readAllStandardOutput();
-    QSslConfiguration selfSigned = QSslConfiguration::defaultConfiguration();
-    selfSigned.setPrivateKey(QSslKey(pem, QSsl::Rsa));
-    selfSigned.setLocalCertificate(QSslCertificate(pem));
-    QSslServer server;
-    server.setSslConfiguration(selfSigned);
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const UntrustedServer server;
 
-    const QUrl url(u"https://127.0.0.1:%1/"_s.arg(server.serverPort()));
-    const HttpResponse response = post({.url = url, .contentType = "text/plain", .body = {"secret"}});
+    const HttpResponse response = post({.url = server.url(), .contentType = "text/plain", .body = {"secret"}});
 
-    EXPECT_EQ(response.error, HttpError::Transport);
+    EXPECT_EQ(response.error, HttpError::Certificate);
     EXPECT_THAT(response.errorText.toStdString(), testing::HasSubstr("self-signed"));
+}
+
+TEST_F(HttpClientTest, GivesUpOnAnAnswerWithoutEndAndHoldsNoMoreThanTheLargestAnswer)
+{
+    const QByteArray megabyte(1 << 20, 'x');
+    const std::pair<const char*, std::function<void(const Request&)>> peers[] = {
+        {"chunked",
+         [&](const Request& request) {
+             request.stream("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "100000\r\n" + megabyte + "\r\n",
+                            endlessness);
+         }},
+        {"announced",
+         [&](const Request& request) {
+             request.stream("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", megabyte, endlessness);
+         }},
+    };
+    for (const auto& [name, onRequest] : peers) {
+        SCOPED_TRACE(name);
+        peer.onRequest = onRequest;
+        const qint64 before = peakMemory();
+
+        const HttpResponse response = post(order());
+
+        EXPECT_EQ(response.error, HttpError::Malformed);
+        EXPECT_TRUE(response.body.isEmpty());
+        EXPECT_LT(peakMemory() - before, 2 * HttpClient::largestAnswer);
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerThatTricklesEndsWhenItHasTakenTooLong)
+{
+    peer.onRequest = [](const Request& request) {
+        request.sendRaw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+    };
+    const HttpCall call = start(order());
+    ASSERT_TRUE(peer.waitForRequests(1));
+
+    std::chrono::milliseconds waited{};
+    for (; call.isRunning() && waited <= HttpClient::longestAnswer; waited += 10s) {
+        peer.requests[0].sendRaw("1\r\nx\r\n");
+        letTheNetworkCatchUp();
+        clock.advance(10s);
+    }
+
+    EXPECT_EQ(waited, HttpClient::longestAnswer) << "each byte kept the idle time-out away";
+    ASSERT_EQ(responses.size(), 1);
+    EXPECT_EQ(responses[0].error, HttpError::TimedOut);
 }
 
 TEST_F(HttpClientTest, TimesOutOnceAfterSilence)

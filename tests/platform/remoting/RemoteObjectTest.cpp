@@ -3,6 +3,7 @@
 #include "platform/remoting/RemotingChannel.h"
 #include "support/Fixture.h"
 #include "support/HttpPeer.h"
+#include "support/UntrustedServer.h"
 
 namespace vz::test {
 namespace {
@@ -73,12 +74,25 @@ TEST_F(RemoteObjectTest, CallsShareOnePingAndCarryItsIdAndTheArgumentsAsTheyWere
 
 TEST_F(RemoteObjectTest, EachFailureIsOneFaultWithItsTextAndTheCallIsNotRepeated)
 {
+    // An answer without end stops far past the largest answer, so that a client without a bound cannot take all memory.
+    const QByteArray megabyte(1 << 20, 'x');
+    constexpr qint64 endlessness = 8 * HttpClient::largestAnswer;
     const std::pair<std::function<void(size_t)>, QString> cases[] = {
         {[&](size_t index) { answer(index, Fault{.text = u"User Not Found"_s}); }, u"User Not Found"_s},
         {[&](size_t index) { peer.requests[index].hangUp(); }, u"send failed"_s},
         {[&](size_t index) { peer.requests[index].answer("<html>"); }, u"error"_s},
         {[&](size_t index) { peer.requests[index].answer({}, 307, "Location: /elsewhere\r\n"); }, u"error"_s},
         {[&](size_t) { clock.advance(2 * RemotingChannel::callTimeout); }, u"request timed out"_s},
+        {[&](size_t index) {
+             peer.requests[index].stream("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                         "100000\r\n" + megabyte + "\r\n", endlessness);
+         },
+         u"error"_s},
+        {[&](size_t index) {
+             peer.requests[index].stream("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", megabyte,
+                                         endlessness);
+         },
+         u"error"_s},
     };
     size_t sent = 0;
     for (const auto& [fail, text] : cases) {
@@ -93,6 +107,17 @@ TEST_F(RemoteObjectTest, EachFailureIsOneFaultWithItsTextAndTheCallIsNotRepeated
         EXPECT_THAT(outcomes, ElementsAre(QString("fault: "_L1 + text)));
     }
     EXPECT_EQ(peer.requests.size(), sent);
+}
+
+TEST_F(RemoteObjectTest, AServerWhoseCertificateFailsIsNamedAsSuch)
+{
+    const UntrustedServer untrusted;
+    const RemotingChannel untrustedChannel(untrusted.url(), {});
+
+    call(service, u"save"_s);
+
+    ASSERT_TRUE(waitForOutcomes(1));
+    EXPECT_THAT(outcomes, ElementsAre(u"fault: certificate not verified"_s));
 }
 
 TEST_F(RemoteObjectTest, AFailedPingFailsTheWaitingCallsButNotOneThatTheirHandlerMakes)
