@@ -1,5 +1,6 @@
 #include "platform/desktop/DataFolderClaim.h"
 
+#include "support/Faults.h"
 #include "support/Fixture.h"
 
 #include <QFile>
@@ -30,6 +31,19 @@ TEST_F(DataFolderClaimTest, ALaterStartHandsItsLinkToTheRunningOne)
     EXPECT_FALSE(DataFolderClaim(folder).claim({})) << "free again";
 }
 
+TEST_F(DataFolderClaimTest, IsHeldOnAFullDiskWithAnOwnerOnlyLock)
+{
+    std::optional<FullDisk> fullDisk(std::in_place);
+    DataFolderClaim running(device.dataFolder);
+    ASSERT_FALSE(running.claim({}));
+    EXPECT_FALSE(running.fault());
+    const auto later = DataFolderClaim(device.dataFolder).claim({});
+    fullDisk.reset();
+    ASSERT_TRUE(later) << "held";
+    EXPECT_EQ(QFile::permissions(device.dataFolder + "/instance.lock"_L1),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
 TEST_F(DataFolderClaimTest, MakesTheFolderOwnerOnlyUnlessItIsEverybodys)
 {
     const auto owner = QFile::permissions(device.dataFolder);
@@ -38,7 +52,9 @@ TEST_F(DataFolderClaimTest, MakesTheFolderOwnerOnlyUnlessItIsEverybodys)
     EXPECT_EQ(QFile::permissions(device.dataFolder), owner);
 
     QFile::setPermissions(device.dataFolder, owner | QFile::WriteOther);
-    EXPECT_NE(DataFolderClaim(device.dataFolder).claim({}).value_or(EarlyExit()).code, 0);
+    DataFolderClaim everybodys(device.dataFolder);
+    EXPECT_FALSE(everybodys.claim({}));
+    EXPECT_EQ(everybodys.fault(), StorageFault::NotOwnersAlone);
 }
 
 } // namespace
