@@ -31,6 +31,9 @@ std::optional<StorageFault> restrictToOwner(const QString& folder)
         return StorageFault::NotOwnersAlone;
     if ((info.st_mode & 077) && ::chmod(QFile::encodeName(folder).constData(), info.st_mode & 0700) != 0)
         return storageFaultOf(errno);
+    // A store whose files are there may be changed in place, but nothing new can be kept.
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return storageFaultOf(errno);
     return std::nullopt;
 }
 

@@ -5,8 +5,49 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vz::test {
 namespace {
+
+/// While it lives, not even root may create a file in the folder.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        ::chmod(m_folder.constData(), 0500);
+        if (::geteuid() == 0)
+            m_isImmutable = setImmutable(true);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_isImmutable)
+            setImmutable(false);
+        ::chmod(m_folder.constData(), 0700);
+    }
+    bool holds() const { return ::geteuid() != 0 || m_isImmutable; }
+
+private:
+    bool setImmutable(bool isImmutable) const
+    {
+        const int folder = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        const bool isSet = folder >= 0 && ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0
+                           && ::ioctl(folder, FS_IOC_SETFLAGS,
+                                      &(flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL))
+                                  == 0;
+        if (folder >= 0)
+            ::close(folder);
+        return isSet;
+    }
+
+    QByteArray m_folder;
+    bool m_isImmutable = false;
+};
 
 using DataFolderClaimTest = Fixture;
 
@@ -55,6 +96,26 @@ TEST_F(DataFolderClaimTest, MakesTheFolderOwnerOnlyUnlessItIsEverybodys)
     DataFolderClaim everybodys(device.dataFolder);
     EXPECT_FALSE(everybodys.claim({}));
     EXPECT_EQ(everybodys.fault(), StorageFault::NotOwnersAlone);
+}
+
+} // namespace
+} // namespace vz::test
+
+namespace vz::test {
+namespace {
+
+TEST_F(DataFolderClaimTest, ThatCannotBeWrittenToIsToldSo)
+{
+    for (const bool isKnown : {false, true}) {
+        if (isKnown)
+            ASSERT_FALSE(DataFolderClaim(device.dataFolder).claim({}));
+        const ReadOnlyFolder readOnly(device.dataFolder);
+        if (!readOnly.holds())
+            GTEST_SKIP() << "Root can write to any folder here.";
+        DataFolderClaim claim(device.dataFolder);
+        EXPECT_FALSE(claim.claim({}));
+        EXPECT_EQ(claim.fault(), StorageFault::ReadOnly) << isKnown;
+    }
 }
 
 } // namespace
