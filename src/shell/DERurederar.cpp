@@ -71,8 +71,8 @@ void DERurederar::start(std::optional<StorageFault> folderFault)
 {
     StorageFault fault = folderFault.value_or(StorageFault::Unknown);
     const bool isReady = !folderFault && BaseDAO().createAndUpdateDatabase(&fault);
-    // A full disk leaves what is stored to be read and uploaded, which frees space.
-    const bool isFull = !isReady && fault == StorageFault::OutOfSpace && !folderFault && BaseDAO().isReadable();
+    // A full disk leaves what is stored to be read, and the queue to be uploaded, which frees space.
+    const bool isFull = !isReady && fault == StorageFault::OutOfSpace && BaseDAO().isReadable();
     if (!isReady && !isFull)
         return navigator().replaceAll({routes::storeFailure(fault)}, Transition::CrossFade);
 

@@ -31,13 +31,20 @@ VZSQLError errorOf(const SQLite::Exception& exception, Operation operation, sqli
             QString::fromUtf8(exception.what()), sql};
 }
 
+/// Makes the file unless it exists. Closing a descriptor of a file that is open would end the locks that SQLite holds
+/// on it in this process.
+void createIfMissing(const QByteArray& file, int access)
+{
+    if (const int created = ::open(file.constData(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0600); created >= 0)
+        ::close(created);
+}
+
 /// The file and its journals are the user's alone, like every other file of the data folder. SQLite gives the
 /// journals the mode of the file.
 void restrictToOwner(const QString& path)
 {
     const QByteArray file = QFile::encodeName(path);
-    if (const int created = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); created >= 0)
-        ::close(created);
+    createIfMissing(file, O_WRONLY);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const QByteArray each = file + suffix;
         if (struct stat info{}; ::stat(each.constData(), &info) == 0 && (info.st_mode & 077))
@@ -49,9 +56,7 @@ void restrictToOwner(const QString& path)
 /// in memory, and is made from the log at each read. It needs the index file to exist, if empty.
 std::string withoutWriting(const QString& path)
 {
-    if (const int index = ::open(QFile::encodeName(path + "-shm"_L1).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-        index >= 0)
-        ::close(index);
+    createIfMissing(QFile::encodeName(path + "-shm"_L1), O_RDONLY);
     return QUrl::fromLocalFile(path).toEncoded().toStdString() + "?readonly_shm=1";
 }
 

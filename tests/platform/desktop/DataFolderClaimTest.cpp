@@ -36,10 +36,9 @@ private:
     {
         const int folder = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY);
         int flags = 0;
-        const bool isSet = folder >= 0 && ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0
-                           && ::ioctl(folder, FS_IOC_SETFLAGS,
-                                      &(flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL))
-                                  == 0;
+        bool isSet = folder >= 0 && ::ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isSet = isSet && ::ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
         if (folder >= 0)
             ::close(folder);
         return isSet;
@@ -98,23 +97,17 @@ TEST_F(DataFolderClaimTest, MakesTheFolderOwnerOnlyUnlessItIsEverybodys)
     EXPECT_EQ(everybodys.fault(), StorageFault::NotOwnersAlone);
 }
 
-} // namespace
-} // namespace vz::test
-
-namespace vz::test {
-namespace {
-
 TEST_F(DataFolderClaimTest, ThatCannotBeWrittenToIsToldSo)
 {
-    for (const bool isKnown : {false, true}) {
-        if (isKnown)
+    for (const bool hasBeenUsed : {false, true}) {
+        if (hasBeenUsed)
             ASSERT_FALSE(DataFolderClaim(device.dataFolder).claim({}));
         const ReadOnlyFolder readOnly(device.dataFolder);
         if (!readOnly.holds())
             GTEST_SKIP() << "Root can write to any folder here.";
         DataFolderClaim claim(device.dataFolder);
         EXPECT_FALSE(claim.claim({}));
-        EXPECT_EQ(claim.fault(), StorageFault::ReadOnly) << isKnown;
+        EXPECT_EQ(claim.fault(), StorageFault::ReadOnly) << hasBeenUsed;
     }
 }
 
