@@ -35,7 +35,7 @@ int run(const LaunchOptions& options)
     Application application(systemKeychain(options.dataFolder));
 
     app().showSplash({&device, [&] {
-                          app().start();
+                          app().start(dataFolder.fault());
                           dataFolder.deliverLinks({&device, &Device::invoked});
                       }});
     quitOnSignals();

@@ -7,6 +7,7 @@
 #include "session/AppData.h"
 #include "session/PushClient.h"
 #include "shell/Routes.h"
+#include "shell/StoreFailureView.h"
 #include "store/ServiceLocationDAO.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/navigation/TypedText.h"
@@ -22,7 +23,6 @@ namespace vz {
 namespace {
 
 constexpr Route<> splash{"StartUpScreen"};
-constexpr Route<> storeFailure{"StoreFailureScreen"};
 
 QSize windowSizeOf(const DeviceClass& device)
 {
@@ -67,10 +67,14 @@ void DERurederar::showSplash(Callback<> onceShown)
     m_stage.show();
 }
 
-void DERurederar::start()
+void DERurederar::start(std::optional<StorageFault> folderFault)
 {
-    if (!BaseDAO().createAndUpdateDatabase())
-        return navigator().replaceAll({storeFailure()}, Transition::CrossFade);
+    StorageFault fault = folderFault.value_or(StorageFault::Unknown);
+    const bool isReady = !folderFault && BaseDAO().createAndUpdateDatabase(&fault);
+    // A full disk leaves what is stored to be read, and the queue to be uploaded, which frees space.
+    const bool isFull = !isReady && fault == StorageFault::OutOfSpace && BaseDAO().isReadable();
+    if (!isReady && !isFull)
+        return navigator().replaceAll({routes::storeFailure(fault)}, Transition::CrossFade);
 
     m_session.quickLogin();
     const auto user = AppData::getInstance().currentUser();
@@ -81,6 +85,8 @@ void DERurederar::start()
     push().update();
     m_session.revalidate();
     m_autosave.start();
+    if (isFull)
+        showError(&navigator(), Texts::get(u"air.error.DeviceOutOfSpaceWhileRunning"_s));
 }
 
 QString DERurederar::getAppVersion()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Ambient.h"
+#include "platform/storage/StorageFault.h"
 #include "session/Autosave.h"
 #include "session/Session.h"
 #include "shell/NotifiedWorkOrders.h"
@@ -34,8 +35,8 @@ public:
 
     /// Shows the window, and calls back once the splash is on it.
     void showSplash(Callback<> onceShown);
-    /// Opens the store and shows the first view.
-    void start();
+    /// Opens the store and shows the first view, or on a data folder that cannot be used only why.
+    void start(std::optional<StorageFault> folderFault = {});
 
     static QString getAppVersion();
     Stage& stage() { return m_stage; }

@@ -1,16 +1,16 @@
 import QtQuick
+import Vadezod.Shell
 import Vadezod.Ui
 
-// Without its store the application could keep nothing, so it goes no further than this.
-View {
+StoreFailureView {
     id: view
 
     EmptyState {
         objectName: "storeFailure"
         anchors.centerIn: parent
         glyph: IconText.alert
-        title: Texts.get("air.error.StoreCannotBeOpened")
-        hint: Texts.get("air.error.StoreCannotBeOpenedHint")
+        title: view.title
+        hint: view.hint
 
         Button {
             objectName: "closeButton"

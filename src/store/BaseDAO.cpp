@@ -5,6 +5,11 @@
 
 namespace vz {
 
+bool BaseDAO::isReadable() const
+{
+    return !Database::current().read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s).isEmpty();
+}
+
 bool BaseDAO::needsSLUpdate()
 {
     return Database::current().m_needsSLUpdate;

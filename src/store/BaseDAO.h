@@ -2,6 +2,7 @@
 
 #include "platform/Callback.h"
 #include "platform/records/Record.h"
+#include "platform/storage/StorageFault.h"
 #include "store/sql/Batch.h"
 #include "store/sql/SQLResult.h"
 
@@ -18,8 +19,11 @@ class SQLRunner;
 /// they take an error callback.
 class BaseDAO {
 public:
-    /// Creates the store or brings an older one up to date. False, with the store untouched, when it cannot.
-    bool createAndUpdateDatabase() const;
+    /// Creates the store or brings an older one up to date. False, with the store untouched and `fault` saying why,
+    /// when it cannot.
+    bool createAndUpdateDatabase(StorageFault* fault = nullptr) const;
+    /// Whether the store holds tables that can be read, as it may on a disk too full to bring it up to date.
+    bool isReadable() const;
 
     /// Whether a migration has made a full download of the locations necessary. It is not stored.
     static bool needsSLUpdate();

@@ -22,6 +22,7 @@ bool failWithErrno(const QString& path, QString* error)
     const int code = errno;
     if (error)
         *error = u"%1: %2"_s.arg(path, qt_error_string(code));
+    errno = code; // For a caller that tells the causes apart.
     return false;
 }
 

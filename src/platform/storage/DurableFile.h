@@ -5,7 +5,8 @@
 
 #include <optional>
 
-// Changes to files that have reached the disk when they return true. When they return false, `error` says why.
+// Changes to files that have reached the disk when they return true. When they return false, `error` says why and
+// `errno` holds the cause.
 namespace vz {
 
 /// Creates or replaces an owner-only file, and any missing folder above it. After a failure or a crash at any moment

@@ -7,7 +7,18 @@
 
 namespace vz {
 
-bool BaseDAO::createAndUpdateDatabase() const
+namespace {
+
+bool failsWith(const WriteTransaction& transaction, StorageFault* fault)
+{
+    if (fault)
+        *fault = transaction.error() ? transaction.error()->fault() : StorageFault::Unknown;
+    return false;
+}
+
+} // namespace
+
+bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
 {
     WriteTransaction transaction(DZDBConnection::Mode::KeepJournal);
     schema::MigrationOutcome outcome;
@@ -17,10 +28,10 @@ bool BaseDAO::createAndUpdateDatabase() const
     else
         outcome = schema::migrate(transaction);
     if (!transaction.commit())
-        return false;
+        return failsWith(transaction, fault);
     // Only a store that is ready for use takes the write-ahead log, which its file keeps from then on.
-    if (!WriteTransaction(DZDBConnection::Mode::Create).commit())
-        return false;
+    if (WriteTransaction journal(DZDBConnection::Mode::Create); !journal.commit())
+        return failsWith(journal, fault);
 
     if (outcome.needsSLUpdate)
         setNeedsSLUpdate(true);

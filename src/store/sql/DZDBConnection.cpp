@@ -1,10 +1,16 @@
 #include "store/sql/DZDBConnection.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QStringEncoder>
+#include <QUrl>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vz {
 namespace {
@@ -18,10 +24,52 @@ constexpr auto writerSettings = "PRAGMA page_size = 4096; PRAGMA synchronous = F
 // With a write-ahead log a read never waits for a long write.
 constexpr auto writeAheadLog = "PRAGMA journal_mode = WAL";
 
-VZSQLError errorOf(const SQLite::Exception& exception, Operation operation, const QString& sql = {})
+VZSQLError errorOf(const SQLite::Exception& exception, Operation operation, sqlite3* handle, const QString& sql = {})
 {
     qCDebug(storeLog).noquote() << exception.what() << sql;
-    return {operation, exception.getErrorCode(), QString::fromUtf8(exception.what()), sql};
+    return {operation, exception.getErrorCode(), handle ? sqlite3_system_errno(handle) : 0,
+            QString::fromUtf8(exception.what()), sql};
+}
+
+/// Makes the file unless it exists. Closing a descriptor of a file that is open would end the locks that SQLite holds
+/// on it in this process.
+void createIfMissing(const QByteArray& file, int access)
+{
+    if (const int created = ::open(file.constData(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0600); created >= 0)
+        ::close(created);
+}
+
+/// The file and its journals are the user's alone, like every other file of the data folder. SQLite gives the
+/// journals the mode of the file.
+void restrictToOwner(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    createIfMissing(file, O_WRONLY);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QByteArray each = file + suffix;
+        if (struct stat info{}; ::stat(each.constData(), &info) == 0 && (info.st_mode & 077))
+            ::chmod(each.constData(), info.st_mode & 0700);
+    }
+}
+
+/// Reads a file in write-ahead mode without writing, as a full disk demands: the shared index of the log then lies
+/// in memory, and is made from the log at each read. It needs the index file to exist, if empty.
+std::string withoutWriting(const QString& path)
+{
+    createIfMissing(QFile::encodeName(path + "-shm"_L1), O_RDONLY);
+    return QUrl::fromLocalFile(path).toEncoded().toStdString() + "?readonly_shm=1";
+}
+
+bool isOutOfSpace(const std::optional<VZSQLError>& error)
+{
+    return error && error->fault() == StorageFault::OutOfSpace;
+}
+
+/// A connection that met one of these may hold a part of the file's shared state that it could only set up halfway.
+bool isStorageFault(const VZSQLError& error)
+{
+    const StorageFault fault = error.fault();
+    return fault == StorageFault::OutOfSpace || fault == StorageFault::ReadOnly;
 }
 
 /// Binds the rows of one queued statement in turn, reusing its text buffers.
@@ -131,6 +179,22 @@ DZDBConnection::~DZDBConnection() = default;
 
 SQLResult DZDBConnection::execute(const QueuedStatement& queued)
 {
+    SQLResult result = run(queued);
+    if (m_mode == Mode::ReadOnly && !m_readsWithoutWriting && isOutOfSpace(result.error)) {
+        close();
+        m_readsWithoutWriting = true;
+        result = run(queued);
+    }
+    if (m_database && sqlite3_get_autocommit(m_database->getHandle())) {
+        // Between transactions a connection lets go of what it could not set up, so that the next use tries again.
+        if (m_readsWithoutWriting || (result.error && isStorageFault(*result.error)))
+            close();
+    }
+    return result;
+}
+
+SQLResult DZDBConnection::run(const QueuedStatement& queued)
+{
     if (auto error = open())
         return {.error = std::move(error)};
 
@@ -149,7 +213,7 @@ SQLResult DZDBConnection::execute(const QueuedStatement& queued)
         result.lastInsertRowID = m_database->getLastInsertRowid();
         return result;
     } catch (const SQLite::Exception& exception) {
-        VZSQLError error = errorOf(exception, Operation::Execute, queued.statementText());
+        VZSQLError error = errorOf(exception, Operation::Execute, m_database->getHandle(), queued.statementText());
         error.parameters.names = queued.parameterNames();
         error.parameters.values.assign(values.begin(), values.end());
         return {.error = std::move(error)};
@@ -160,6 +224,7 @@ void DZDBConnection::close()
 {
     m_statements.clear();
     m_database.reset();
+    m_readsWithoutWriting = false;
 }
 
 std::optional<VZSQLError> DZDBConnection::begin()
@@ -183,11 +248,15 @@ std::optional<VZSQLError> DZDBConnection::open()
 {
     if (m_database)
         return {};
+    const bool writes = m_mode != Mode::ReadOnly;
+    if (writes)
+        restrictToOwner(m_file.path);
+    std::unique_ptr<SQLite::Database> database;
     try {
-        const bool writes = m_mode != Mode::ReadOnly;
         const int access = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-        auto database = std::make_unique<SQLite::Database>(m_file.path.toStdString(), access | SQLITE_OPEN_NOMUTEX,
-                                                           int(m_file.lockTimeout.count()));
+        const std::string name = m_readsWithoutWriting ? withoutWriting(m_file.path) : m_file.path.toStdString();
+        database = std::make_unique<SQLite::Database>(name, access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                                                      int(m_file.lockTimeout.count()));
         if (writes)
             database->exec(writerSettings);
         if (m_mode == Mode::Create)
@@ -195,7 +264,7 @@ std::optional<VZSQLError> DZDBConnection::open()
         m_database = std::move(database);
         return {};
     } catch (const SQLite::Exception& exception) {
-        return errorOf(exception, Operation::Open);
+        return errorOf(exception, Operation::Open, database ? database->getHandle() : nullptr);
     }
 }
 
@@ -207,7 +276,10 @@ std::optional<VZSQLError> DZDBConnection::control(const char* sql, Operation ope
         m_database->exec(sql);
         return {};
     } catch (const SQLite::Exception& exception) {
-        return errorOf(exception, operation);
+        auto error = errorOf(exception, operation, m_database->getHandle());
+        if (sqlite3_get_autocommit(m_database->getHandle()) && isStorageFault(error))
+            close();
+        return error;
     }
 }
 

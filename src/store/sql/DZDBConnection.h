@@ -21,7 +21,8 @@ struct DatabaseFile {
 };
 
 /// One connection to the database, for one thread at a time. It opens when it is first needed and prepares each SQL
-/// text once. Failures are part of the result, and are logged only in the debug category "vz.store".
+/// text once. Failures are part of the result, and are logged only in the debug category "vz.store". A writer makes the
+/// file owner-only; a reader goes on reading when the disk is full.
 class DZDBConnection {
 public:
     /// `KeepJournal` writes like `Create` but leaves the file's journal as it is, so that a failed upgrade of an
@@ -44,6 +45,7 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(DZDBConnection)
 
+    SQLResult run(const QueuedStatement& statement);
     std::optional<VZSQLError> open();
     std::optional<VZSQLError> control(const char* sql, VZSQLError::Operation operation);
     SQLite::Statement& prepared(const QString& sql);
@@ -52,6 +54,8 @@ private:
     Mode m_mode;
     std::unique_ptr<SQLite::Database> m_database;
     std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> m_statements;
+    /// A reader on a full disk, which closes after each use.
+    bool m_readsWithoutWriting = false;
 };
 
 } // namespace vz

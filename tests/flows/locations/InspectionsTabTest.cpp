@@ -1,6 +1,12 @@
 #include "LocationsFixture.h"
 #include "devserver/Paths.h"
+#include "model/ServerContract.h"
+#include "platform/Digest.h"
+#include "platform/amf/Amf.h"
+#include "platform/desktop/DataFolderClaim.h"
 #include "platform/storage/PersistenceStore.h"
+#include "platform/storage/Zlib.h"
+#include "support/Faults.h"
 
 namespace vz::test {
 namespace {
@@ -97,6 +103,47 @@ TEST_F(InspectionsTabFlow, UploadsTheQueueAskingFirstOnMobileData)
     ui.tap("okButton");
     EXPECT_EQ(server.requests(dev::paths::inspectionRecord).size(), 1);
     EXPECT_EQ(rowsOf("notUploadedList"), QStringList());
+}
+
+TEST_F(InspectionsTabFlow, StartsOnAFullDiskAndShowsTheQueueForUpload)
+{
+    storeInspection(demo::quarryRoad, true);
+    {
+        const FullDisk fullDisk;
+        DataFolderClaim claim(device.dataFolder);
+        ASSERT_FALSE(claim.claim({}));
+        EXPECT_FALSE(claim.fault());
+        restart();
+
+        EXPECT_TRUE(ui.stage().isVisible());
+        EXPECT_TRUE(ui.shows(text("air.error.DeviceOutOfSpaceWhileRunning")));
+        ui.tap("okButton");
+        ui.tap("savedBtn");
+        EXPECT_EQ(rowsOf("notUploadedList"), QStringList(demo::quarryRoad.name));
+    }
+    ui.tap("uploadButton");
+    ui.waitFor("okButton");
+    ui.tap("okButton");
+    EXPECT_EQ(server.world().inspections.size(), 1);
+    EXPECT_EQ(rowsOf("notUploadedList"), QStringList());
+}
+
+TEST_F(InspectionsTabFlow, AQueuedInspectionOfAnEarlierVersionUploadsItsSignOffDigest)
+{
+    const QString id = storeInspection(demo::quarryRoad, true);
+    const auto inspection = InspectionDAO().loadInspection(id);
+    inspection->setSignoffUserName(u"client"_s);
+    inspection->setSignoffPassword(md5Hex(demo::password));
+    const QByteArray earlierForm = zlib::compressed(*amf::encode(inspection, classAliases()));
+    PersistenceStore::current().setValue(u"insp"_s + id, earlierForm);
+    ASSERT_TRUE(PersistenceStore::current().flush());
+
+    ui.tap("savedBtn");
+    ui.tap("uploadButton");
+    ui.waitFor("okButton");
+    ui.tap("okButton");
+    ASSERT_EQ(server.world().inspections.size(), 1);
+    EXPECT_EQ(server.world().inspections.first().confirmedByID, demo::client.personID);
 }
 
 TEST_F(InspectionsTabFlow, RefusesToDeleteAnInspectionOnItsWayAndSurvivesALogout)

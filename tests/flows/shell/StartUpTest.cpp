@@ -1,9 +1,15 @@
 #include "model/Constants.h"
 #include "model/people/CurrentUser.h"
+#include "platform/desktop/DataFolderClaim.h"
 #include "platform/extensions/iOSUtils.h"
 #include "platform/storage/DurableFile.h"
+#include "store/sql/DZDBConnection.h"
 #include "support/ScriptedExtension.h"
 #include "support/app/AppFixture.h"
+
+#include <QDirIterator>
+
+#include <sys/stat.h>
 
 namespace vz::test {
 namespace {
@@ -21,6 +27,36 @@ TEST_F(StartUp, StopsAtAStoreThatCannotBeOpenedAndLeavesItUntouched)
     ui.tap("closeButton");
     EXPECT_FALSE(ui.stage().isVisible());
     restart([&] { EXPECT_EQ(readFile(file), damaged); });
+}
+
+TEST_F(StartUp, AStoreThatAnotherProcessHoldsIsToldSoAndLeftAlone)
+{
+    signIn(demo::field);
+    const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
+    {
+        // SQLite's locks keep a connection of this process out as they do one of another.
+        DZDBConnection otherProcess({file}, DZDBConnection::Mode::Create);
+        restart([&] { ASSERT_FALSE(otherProcess.begin()); });
+        EXPECT_TRUE(ui.shows(text("air.error.StoreInUse")));
+    }
+    restart();
+    EXPECT_TRUE(app().isLoggedIn());
+}
+
+TEST_F(StartUp, EveryFileOfTheDataFolderIsTheOwnersAlone)
+{
+    DataFolderClaim claim(device.dataFolder);
+    ASSERT_FALSE(claim.claim({}));
+    restart([&] { ASSERT_TRUE(::chmod(QFile::encodeName(device.dataFolder + "/database.db"_L1), 0644) == 0); });
+    signIn(demo::field);
+    QStringList files;
+    for (QDirIterator each(device.dataFolder, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+        if (each.next(), each.fileInfo().permissions() & (QFile::ReadGroup | QFile::ReadOther))
+            files.append(each.fileName());
+    }
+    EXPECT_EQ(files, QStringList());
+    EXPECT_TRUE(QFile::exists(device.dataFolder + "/database.db-shm"_L1)
+                && QFile::exists(device.dataFolder + "/instance.lock"_L1));
 }
 
 TEST_F(StartUp, TheStatusBarOfAnIPhoneIsDarkOnlyWhileNobodyIsSignedIn)

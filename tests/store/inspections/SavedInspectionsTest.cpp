@@ -1,4 +1,8 @@
+#include "model/ServerContract.h"
+#include "platform/Digest.h"
+#include "platform/amf/Amf.h"
 #include "platform/records/DeepCopy.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/storage/Zlib.h"
 #include "store/InspectionDAO.h"
 #include "store/pictures/PictureUtils.h"
@@ -6,6 +10,8 @@
 #include "support/Faults.h"
 #include "support/store/SampleLocations.h"
 #include "support/store/StoreFixture.h"
+
+#include <QDirIterator>
 
 namespace vz::test {
 namespace {
@@ -145,6 +151,36 @@ TEST_F(SavedInspectionsTest, ALockOrAFullDiskIsReportedAndLeavesTheLastSave)
 
     EXPECT_TRUE(dao.saveInspection(inspection, true));
     EXPECT_EQ(storedNotes(), u"after"_s);
+}
+
+/// The files of the data folder, snapshots as their content too, that hold these bytes.
+QStringList filesHolding(const QString& folder, const QByteArray& bytes)
+{
+    QStringList files;
+    for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();) {
+        const QByteArray content = readFile(each.next()).value_or(QByteArray());
+        if (content.contains(bytes) || zlib::uncompressed(content, 1 << 28).value_or(QByteArray()).contains(bytes))
+            files.append(each.fileName());
+    }
+    return files;
+}
+
+TEST_F(SavedInspectionsTest, TheSignOffDigestIsSealedAndThatOfAnEarlierVersionStillLoads)
+{
+    const QString digest = md5Hex(u"the client's password"_s);
+    const auto inspection = startInspection();
+    inspection->setSignoffPassword(digest);
+    ASSERT_TRUE(dao.saveInspection(inspection));
+    EXPECT_EQ(inspection->signoffPassword(), digest);
+    restartStore();
+    EXPECT_EQ(dao.loadInspection(inspection->id())->signoffPassword(), digest);
+    for (const QByteArray& form : {digest.toLatin1(), QByteArray::fromHex(digest.toLatin1())})
+        EXPECT_EQ(filesHolding(device.dataFolder, form), QStringList());
+
+    auto& persistence = PersistenceStore::current();
+    persistence.setValue(u"insp"_s + inspection->id(), zlib::compressed(*amf::encode(inspection, classAliases())));
+    ASSERT_TRUE(persistence.flush());
+    EXPECT_EQ(dao.loadInspection(inspection->id())->signoffPassword(), digest);
 }
 
 TEST_F(SavedInspectionsTest, ARowOfAListCannotBeSavedOverItsInspection)

@@ -1,0 +1,23 @@
+#include "platform/storage/StorageFault.h"
+
+#include <cerrno>
+
+namespace vz {
+
+StorageFault storageFaultOf(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return StorageFault::OutOfSpace;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return StorageFault::ReadOnly;
+    default:
+        return StorageFault::Unknown;
+    }
+}
+
+} // namespace vz
