@@ -5,6 +5,11 @@
 
 namespace vz {
 
+bool BaseDAO::wasRebuilt()
+{
+    return Database::current().m_isRebuilt;
+}
+
 bool BaseDAO::needsSLUpdate()
 {
     return Database::current().m_needsSLUpdate;

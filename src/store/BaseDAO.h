@@ -21,6 +21,10 @@ public:
     /// Creates the store or brings an older one up to date. False, with the store untouched, when it cannot.
     bool createAndUpdateDatabase() const;
 
+    /// Whether this start found the store lost and made it again, with the inspections that outlived it. It is not
+    /// stored, so that the user is told once.
+    static bool wasRebuilt();
+
     /// Whether a migration has made a full download of the locations necessary. It is not stored.
     static bool needsSLUpdate();
     static void setNeedsSLUpdate(bool isNeeded);

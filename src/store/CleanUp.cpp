@@ -1,5 +1,7 @@
 #include "platform/Literals.h"
+#include "model/inspection/Inspection.h"
 #include "store/BaseDAO.h"
+#include "store/inspections/Snapshot.h"
 #include "store/pictures/PictureUtils.h"
 #include "store/sql/Database.h"
 
@@ -177,13 +179,43 @@ std::optional<QSet<QString>> getAllUsedImages()
     return names;
 }
 
+/// A delete removes the snapshot once the rows are gone, so a kill in between leaves it behind. Only a row with its UID
+/// keeps one: a new inspection has a row before its first save. Without a UID, as in older stores, the row needs its id.
+/// One that cannot be read stays, since nothing tells whose it is.
+void removeUnlistedSnapshots()
+{
+    const SQLResult rows = Database::current().read(u"SELECT inspectionid, UID FROM inspection"_s);
+    if (rows.failed())
+        return;
+    QSet<QString> UIDs;
+    QSet<QString> idsWithoutUID;
+    for (const Row& row : rows) {
+        const QString UID = row.text("UID");
+        if (UID.isNull())
+            idsWithoutUID.insert(row.text("inspectionid"));
+        else
+            UIDs.insert(UID);
+    }
+    for (const QString& id : snapshot::storedIDs()) {
+        const auto inspection = snapshot::load(id);
+        if (!inspection)
+            continue;
+        const QString UID = inspection->UID();
+        if (UID.isNull() ? !idsWithoutUID.contains(id) : !UIDs.contains(UID))
+            snapshot::remove(id);
+    }
+}
+
 } // namespace
 
 void BaseDAO::cleanUpDB(Callback<> callback) const
 {
     Batch batch;
     getDBCleanupQueries(batch);
-    write(std::move(batch), Callback<>::detached([callback] { BaseDAO().deleteUnusedPictures(callback); }));
+    write(std::move(batch), Callback<>::detached([callback] {
+              removeUnlistedSnapshots();
+              BaseDAO().deleteUnusedPictures(callback);
+          }));
 }
 
 void BaseDAO::getDBCleanupQueries(Batch& batch, bool withInspections) const

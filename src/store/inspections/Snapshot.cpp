@@ -3,17 +3,21 @@
 #include "model/ServerContract.h"
 #include "model/inspection/Inspection.h"
 #include "platform/amf/Amf.h"
+#include "platform/records/Conversions.h"
 #include "platform/storage/PersistenceStore.h"
 #include "platform/storage/Zlib.h"
+
+#include <map>
 
 namespace vz::snapshot {
 namespace {
 
 constexpr qsizetype largestSize = 256 * 1024 * 1024;
+constexpr auto keyPrefix = "insp"_L1;
 
 QString keyOf(const QString& inspectionID)
 {
-    return "insp"_L1 + inspectionID;
+    return keyPrefix + inspectionID;
 }
 
 /// A change that fails is taken back: a later flush must not carry it out behind the caller's back.
@@ -45,6 +49,22 @@ bool store(const QString& inspectionID, QByteArray bytes)
 bool exists(const QString& inspectionID)
 {
     return PersistenceStore::current().contains(keyOf(inspectionID));
+}
+
+QStringList storedIDs()
+{
+    std::map<qint64, QString> ids;
+    for (const QString& key : PersistenceStore::current().keys()) {
+        const QString id = key.sliced(std::min(key.size(), keyPrefix.size()));
+        bool isNumber = false;
+        const qint64 number = id.toLongLong(&isNumber);
+        if (key.startsWith(keyPrefix) && isNumber && idText(number) == id)
+            ids.emplace(number, id);
+    }
+    QStringList sorted;
+    for (const auto& [number, id] : ids)
+        sorted.append(id);
+    return sorted;
 }
 
 Ref<Inspection> load(const QString& inspectionID)
