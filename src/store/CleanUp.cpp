@@ -1,5 +1,5 @@
-#include "platform/Literals.h"
 #include "model/inspection/Inspection.h"
+#include "platform/Literals.h"
 #include "store/BaseDAO.h"
 #include "store/inspections/Snapshot.h"
 #include "store/pictures/PictureUtils.h"
@@ -180,28 +180,30 @@ std::optional<QSet<QString>> getAllUsedImages()
 }
 
 /// A delete removes the snapshot once the rows are gone, so a kill in between leaves it behind. Only a row with its UID
-/// keeps one: a new inspection has a row before its first save. Without a UID, as in older stores, the row needs its id.
-/// One that cannot be read stays, since nothing tells whose it is.
+/// keeps one, and a new inspection has its row before its first save. Without a UID, as in older stores, the row needs
+/// its id too. One that cannot be read stays, since nothing tells whose it is.
 void removeUnlistedSnapshots()
 {
     const SQLResult rows = Database::current().read(u"SELECT inspectionid, UID FROM inspection"_s);
     if (rows.failed())
         return;
+    QHash<QString, QString> UIDsByID;
     QSet<QString> UIDs;
-    QSet<QString> idsWithoutUID;
     for (const Row& row : rows) {
-        const QString UID = row.text("UID");
-        if (UID.isNull())
-            idsWithoutUID.insert(row.text("inspectionid"));
-        else
-            UIDs.insert(UID);
+        UIDsByID.insert(row.text("inspectionid"), row.text("UID"));
+        UIDs.insert(row.text("UID"));
     }
     for (const QString& id : snapshot::storedIDs()) {
+        // Decoding takes long, so the snapshot of a row is told by the UID among its bytes first.
+        const QString rowUID = UIDsByID.value(id);
+        if (!rowUID.isEmpty() && snapshot::mentions(id, rowUID))
+            continue;
         const auto inspection = snapshot::load(id);
         if (!inspection)
             continue;
         const QString UID = inspection->UID();
-        if (UID.isNull() ? !idsWithoutUID.contains(id) : !UIDs.contains(UID))
+        const bool isListed = UID.isNull() ? UIDsByID.contains(id) && rowUID.isNull() : UIDs.contains(UID);
+        if (!isListed)
             snapshot::remove(id);
     }
 }

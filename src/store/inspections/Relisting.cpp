@@ -14,8 +14,8 @@ Batch rowsOf(const Inspection& inspection)
 {
     const ServiceLocation& location = *inspection.serviceLocation();
     Batch batch;
-    batch.add(uR"(INSERT OR IGNORE INTO servicelocation (servicelocationid, name, clientid, inspectionscoredisplaytypeid,
-                                                         inspectionscoredisplaydecimalplaces)
+    batch.add(uR"(INSERT OR IGNORE INTO servicelocation
+                      (servicelocationid, name, clientid, inspectionscoredisplaytypeid, inspectionscoredisplaydecimalplaces)
                   VALUES (?, ?, ?, ifnull(?, '1'), ?))"_s,
               {location.id(), location.name(), location.clientId(), location.inspectionScoreDisplayTypeID(),
                location.inspectionScoreDisplayDecimalPlaces()});

@@ -30,6 +30,13 @@ bool flush(const QString& key)
     return false;
 }
 
+/// Its AMF 3, in which each text stands whole the first time it occurs.
+std::optional<QByteArray> encodedOf(const QString& inspectionID)
+{
+    const auto bytes = PersistenceStore::current().value(keyOf(inspectionID));
+    return bytes ? zlib::uncompressed(*bytes, largestSize) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
@@ -67,10 +74,15 @@ QStringList storedIDs()
     return sorted;
 }
 
+bool mentions(const QString& inspectionID, const QString& text)
+{
+    const auto encoded = encodedOf(inspectionID);
+    return encoded && encoded->contains(text.toUtf8());
+}
+
 Ref<Inspection> load(const QString& inspectionID)
 {
-    const auto bytes = PersistenceStore::current().value(keyOf(inspectionID));
-    const auto encoded = bytes ? zlib::uncompressed(*bytes, largestSize) : std::nullopt;
+    const auto encoded = encodedOf(inspectionID);
     const auto value = encoded ? amf::decode(*encoded, classAliases(), amf::Source::Snapshot) : std::nullopt;
     const auto* record = value ? value->getIf<Ref<Record>>() : nullptr;
     return record ? std::dynamic_pointer_cast<Inspection>(*record) : nullptr;

@@ -133,14 +133,14 @@ TEST_F(DurabilityTest, ADeleteKilledAtAnyStepLeavesAllOrNothing)
 TEST_F(DurabilityTest, TheCleanUpRemovesTheSnapshotThatAKilledDeleteLeftBehind)
 {
     int leftBehind = 0;
+    const auto cleanUpAfterRestart = [&](const Ref<Inspection>& inspection) {
+        const bool isListed = !contentOf(inspection->id()).isEmpty();
+        leftBehind += !isListed && snapshot::exists(inspection->id());
+        cleanUp();
+        EXPECT_EQ(snapshot::exists(inspection->id()), isListed);
+    };
     const auto states = statesAfterCrashes(
-        [this](const Ref<Inspection>& inspection) { dao.deleteSavedInspection(*inspection); },
-        [&](const Ref<Inspection>& inspection) {
-            const bool isListed = !contentOf(inspection->id()).isEmpty();
-            leftBehind += !isListed && snapshot::exists(inspection->id());
-            cleanUp();
-            EXPECT_EQ(snapshot::exists(inspection->id()), isListed);
-        });
+        [this](const Ref<Inspection>& inspection) { dao.deleteSavedInspection(*inspection); }, cleanUpAfterRestart);
     EXPECT_GT(leftBehind, 0) << "no kill came between the rows and the snapshot";
     EXPECT_THAT(states, ElementsAre("gone", "old, saved, with picture"));
 }
