@@ -3,6 +3,7 @@
 #include "platform/amf/Amf.h"
 #include "platform/storage/DurableFile.h"
 #include "store/InspectionDAO.h"
+#include "store/ServiceLocationDAO.h"
 #include "store/inspections/Snapshot.h"
 #include "store/pictures/PictureUtils.h"
 #include "support/Faults.h"
@@ -179,6 +180,9 @@ TEST_F(DurabilityTest, AStartThatListsTheInspectionsOfALostStoreAgainCanBeKilled
                   "2,1|")
             << "killed at step " << step;
         EXPECT_EQ(TestStore::countRows(u"inspectionpicture"_s), 1) << "killed at step " << step;
+        EXPECT_EQ(joined(ServiceLocationDAO().loadServiceLocationList(ann)), "") << "no location is downloaded";
+        for (const auto& entry : dao.loadUnfinishedInspectionList(ann))
+            EXPECT_EQ(entry->serviceLocation()->name(), u"Harbor Tower"_s);
         for (const auto& [id, content] : contents)
             EXPECT_EQ(contentOf(id), content) << id.toStdString() << " killed at step " << step;
         store.reset();
