@@ -79,6 +79,10 @@ void DERurederar::start(std::optional<StorageFault> folderFault)
     m_session.quickLogin();
     const auto user = AppData::getInstance().currentUser();
     navigator().replaceAll({user ? homeViewOf(*user, isTablet()) : routes::logIn()}, Transition::CrossFade);
+    if (BaseDAO::wasRebuilt())
+        showMessage(&navigator(), {.icon = IconText::information,
+                                   .title = Texts::get(u"air.prompt.StoreRebuilt"_s),
+                                   .message = Texts::get(u"air.prompt.StoreRebuiltMessage"_s)});
 
     listen();
     PushClient::current().applicationReady();

@@ -25,6 +25,10 @@ public:
     /// Whether the store holds tables that can be read, as it may on a disk too full to bring it up to date.
     bool isReadable() const;
 
+    /// Whether this start found the store lost and made it again, with the inspections that outlived it. It is not
+    /// stored, so that the user is told once.
+    static bool wasRebuilt();
+
     /// Whether a migration has made a full download of the locations necessary. It is not stored.
     static bool needsSLUpdate();
     static void setNeedsSLUpdate(bool isNeeded);

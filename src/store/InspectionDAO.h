@@ -19,6 +19,7 @@ class SSATemplate;
 class SubLocation;
 class SubLocationSection;
 class SubLocationTemplate;
+class WriteTransaction;
 
 /// Inspections and the templates that they are built from.
 ///
@@ -57,6 +58,11 @@ public:
     void deleteSavedInspection(const QString& inspectionID, Callback<> callback = {}) const;
     void deleteNotUploadedInspection(const QString& inspectionID, Callback<> callback = {}) const;
     void deleteNotConfirmedInspection(const QString& inspectionID, Callback<> callback = {}) const;
+
+    /// For a store that was found without tables: lists each snapshot that can be read as saved, under its own id and
+    /// with its location and pictures. One that was queued is listed as saved too: the server keeps one inspection for
+    /// each UID, so it may be sent again.
+    void relistSnapshots(WriteTransaction& transaction) const;
 
     // Legacy inspections, which older stores hold in tables instead of a snapshot.
     int getLegacyInspectionCount() const;

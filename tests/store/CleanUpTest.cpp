@@ -1,4 +1,6 @@
+#include "model/inspection/Inspection.h"
 #include "store/BaseDAO.h"
+#include "store/inspections/Snapshot.h"
 #include "store/pictures/PicturePin.h"
 #include "store/pictures/PictureUtils.h"
 #include "support/store/StoreFixture.h"
@@ -133,6 +135,39 @@ TEST_F(CleanUpTest, InspectionsThatAreNotUploadedStayWithTheirLocationsAndPictur
     restartStore();
     EXPECT_TRUE(cleanUp());
     EXPECT_EQ(left("inspection", "inspectionid"), "1,2,3,6");
+}
+
+TEST_F(CleanUpTest, ASnapshotStaysOnlyWhileARowHasItsUID)
+{
+    executeSql(uR"(
+        INSERT INTO inspection (inspectionid, serviceLocationID, UID)
+            VALUES (1, 1, 'a'), (2, 1, 'taker'), (3, 1, 'another taker'), (4, 1, 'c'), (6, 1, NULL), (7, 1, 'x');
+        INSERT INTO servicelocationUnfinishedInspections VALUES (1, 1), (1, 2), (1, 3), (1, 4), (1, 6), (1, 7))"_s);
+    const struct {
+        const char* id;
+        const char* UID;
+        bool stays;
+    } snapshots[] = {
+        {"1", "a", true},     // Its own.
+        {"2", "b", false},    // Its id has gone to another inspection.
+        {"3", "c", true},     // The same, but a row has its UID.
+        {"5", "d", false},    // No row has either.
+        {"6", nullptr, true}, // Of an older store, whose rows have no UID.
+        {"7", nullptr, false},
+    };
+    for (const auto& [id, UID, stays] : snapshots) {
+        const auto inspection = make<Inspection>();
+        inspection->setId(QString::fromLatin1(id));
+        inspection->setUID(UID ? QString::fromLatin1(UID) : QString());
+        ASSERT_TRUE(snapshot::store(inspection->id(), *snapshot::bytesOf(inspection)));
+    }
+    PersistenceStore::current().setValue(u"insp8"_s, "damaged");
+    ASSERT_TRUE(PersistenceStore::current().flush());
+
+    EXPECT_TRUE(cleanUp());
+    for (const auto& [id, UID, stays] : snapshots)
+        EXPECT_EQ(snapshot::exists(QString::fromLatin1(id)), stays) << id;
+    EXPECT_TRUE(snapshot::exists(u"8"_s)) << "nothing tells whose it is";
 }
 
 TEST_F(CleanUpTest, ThePurgeSparesPinnedPicturesAndThoseWhoseRowIsStillQueued)

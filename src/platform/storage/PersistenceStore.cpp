@@ -3,10 +3,18 @@
 #include "platform/Literals.h"
 #include "platform/storage/DurableFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
+#include <set>
+
 namespace vz {
+namespace {
+
+constexpr auto valueSuffix = ".value"_L1;
+
+} // namespace
 
 PersistenceStore::PersistenceStore(const QString& storageDirectory) : m_folder(storageDirectory + "/persistence/"_L1) {}
 
@@ -20,6 +28,22 @@ std::optional<QByteArray> PersistenceStore::value(const QString& key) const
 {
     const auto change = m_changes.find(key);
     return change == m_changes.end() ? readFile(pathOf(key)) : change->second;
+}
+
+QStringList PersistenceStore::keys() const
+{
+    std::set<QString> keys;
+    for (QString name : QDir(m_folder).entryList({u"*"_s + valueSuffix}, QDir::Files | QDir::Hidden)) {
+        name.chop(valueSuffix.size());
+        keys.insert(QUrl::fromPercentEncoding(name.toLatin1()));
+    }
+    for (const auto& [key, change] : m_changes) {
+        if (change)
+            keys.insert(key);
+        else
+            keys.erase(key);
+    }
+    return {keys.begin(), keys.end()};
 }
 
 void PersistenceStore::setValue(const QString& key, QByteArray value)
@@ -45,7 +69,7 @@ bool PersistenceStore::flush(QString* error)
 
 QString PersistenceStore::pathOf(const QString& key) const
 {
-    return m_folder + QString::fromLatin1(QUrl::toPercentEncoding(key, {}, ".")) + ".value"_L1;
+    return m_folder + QString::fromLatin1(QUrl::toPercentEncoding(key, {}, ".")) + valueSuffix;
 }
 
 } // namespace vz

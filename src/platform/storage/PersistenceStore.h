@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <optional>
@@ -19,6 +20,8 @@ public:
     bool contains(const QString& key) const;
     /// Nothing when there is no such key or its value cannot be read.
     std::optional<QByteArray> value(const QString& key) const;
+    /// Every key that has a value, also one that cannot be read just now.
+    QStringList keys() const;
 
     void setValue(const QString& key, QByteArray value);
     void remove(const QString& key);

@@ -8,6 +8,7 @@
 #include "platform/device/Clock.h"
 #include "platform/records/Conversions.h"
 #include "store/inspections/InspectionRows.h"
+#include "store/inspections/Snapshot.h"
 #include "store/sql/Database.h"
 #include "store/sql/Transactions.h"
 
@@ -82,8 +83,12 @@ void InspectionDAO::insertInspectionRow(const Ref<Inspection>& inspection)
     Batch batch;
     for (const auto table : StatusTable::all)
         batch.add(u"DELETE FROM %1 WHERE inspectionid NOT IN (SELECT inspectionid FROM inspection)"_s.arg(table));
-    batch.add(u"INSERT INTO inspection (serviceLocationID, UID, inspectedByID, legacy) VALUES (?, ?, ?, FALSE)"_s,
-              {inspection->serviceLocation()->id(), inspection->UID(), inspection->inspectedBy()->id()});
+    // A snapshot that no row lists, such as one that the store has lost or cannot read, is never written over.
+    const QStringList snapshotIDs = snapshot::storedIDs();
+    batch.add(uR"(INSERT INTO inspection (inspectionid, serviceLocationID, UID, inspectedByID, legacy)
+                  SELECT max(ifnull(max(inspectionid), 0), ?4) + 1, ?1, ?2, ?3, FALSE FROM inspection)"_s,
+              {inspection->serviceLocation()->id(), inspection->UID(), inspection->inspectedBy()->id(),
+               snapshotIDs.isEmpty() ? 0 : snapshotIDs.last().toLongLong()});
 
     const std::weak_ptr<Inspection> link = inspection;
     const auto takeID = [link](const auto& results) { link.lock()->setId(idText(results.back().lastInsertRowID)); };

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "platform/Literals.h"
+#include "store/sql/Batch.h"
+
+#include <QStringList>
 
 #include <array>
 
 namespace vz {
+
+class Inspection;
 
 /// The tables that file an inspection as saved for later, queued for upload or, in older stores, unconfirmed.
 namespace StatusTable {
@@ -19,5 +24,12 @@ inline constexpr std::array all{unfinished, finished, unconfirmed};
 inline constexpr auto selectInspectionID = R"(
     SELECT max(inspectionid) FROM inspection
     WHERE UID IS ?2 AND (inspectionid = ?1 OR (?1 IS NULL AND ?2 IS NOT NULL)))"_L1;
+
+/// Records the pictures, so that the purge keeps their files for as long as the inspection's row.
+QueuedStatement pictureRows(const Inspection& inspection, const QStringList& paths);
+/// The pictures of its committed entries.
+QStringList picturesOf(const Inspection& inspection);
+/// Files it as queued for upload when `finished`, else as saved for later, in place of either.
+void addStatusChange(Batch& batch, const QString& inspectionID, bool finished);
 
 } // namespace vz

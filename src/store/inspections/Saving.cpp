@@ -9,41 +9,6 @@
 namespace vz {
 namespace {
 
-QueuedStatement pictureRows(const Inspection& inspection, const QStringList& paths)
-{
-    const auto sql = uR"(INSERT INTO inspectionpicture (inspectionid, picturepath)
-                         SELECT inspectionid, value FROM inspection, json_each(?3) WHERE inspectionid = (%1)
-                         EXCEPT SELECT inspectionid, picturepath FROM inspectionpicture)"_s;
-    return QueuedStatement(sql.arg(selectInspectionID), {inspection.id(), inspection.UID(), paths});
-}
-
-QStringList picturesOf(const Inspection& inspection)
-{
-    QStringList paths;
-    const auto collect = [&paths](const ServiceBase& item) {
-        for (const auto& detail : item.details().all()) {
-            if (!detail->imageURL().isEmpty())
-                paths.append(detail->imageURL());
-        }
-    };
-    for (const auto& service : inspection.serviceList().all()) {
-        collect(*service);
-        for (const auto& item : service->trackingItems().all())
-            collect(*item);
-    }
-    return paths;
-}
-
-void addStatusChange(Batch& batch, const QString& inspectionID, bool finished)
-{
-    for (const auto table : {StatusTable::unfinished, StatusTable::finished})
-        batch.add(u"DELETE FROM %1 WHERE inspectionid = ?"_s.arg(table), {inspectionID});
-    batch.add(uR"(INSERT INTO %1 (servicelocationid, inspectionid)
-                  SELECT serviceLocationID, inspectionid FROM inspection WHERE inspectionid = ?)"_s.arg(
-                  finished ? StatusTable::finished : StatusTable::unfinished),
-              {inspectionID});
-}
-
 /// Whether it is a row of a list or has been closed, so that saving it would wipe out the stored work.
 bool isEmptied(const Inspection& inspection)
 {

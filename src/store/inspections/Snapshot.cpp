@@ -3,20 +3,24 @@
 #include "model/ServerContract.h"
 #include "model/inspection/Inspection.h"
 #include "platform/amf/Amf.h"
+#include "platform/records/Conversions.h"
 #include "platform/storage/PersistenceStore.h"
 #include "platform/storage/ProtectedStorage.h"
 #include "platform/storage/Zlib.h"
 
 #include <QScopeGuard>
 
+#include <map>
+
 namespace vz::snapshot {
 namespace {
 
 constexpr qsizetype largestSize = 256 * 1024 * 1024;
+constexpr auto keyPrefix = "insp"_L1;
 
 QString keyOf(const QString& inspectionID)
 {
-    return "insp"_L1 + inspectionID;
+    return keyPrefix + inspectionID;
 }
 
 /// Marks a sealed sign-off digest. Snapshots of earlier versions hold the digest itself.
@@ -47,6 +51,13 @@ bool flush(const QString& key)
     return false;
 }
 
+/// Its AMF 3, in which each text stands whole the first time it occurs.
+std::optional<QByteArray> encodedOf(const QString& inspectionID)
+{
+    const auto bytes = PersistenceStore::current().value(keyOf(inspectionID));
+    return bytes ? zlib::uncompressed(*bytes, largestSize) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
@@ -71,10 +82,31 @@ bool exists(const QString& inspectionID)
     return PersistenceStore::current().contains(keyOf(inspectionID));
 }
 
+QStringList storedIDs()
+{
+    std::map<qint64, QString> ids;
+    for (const QString& key : PersistenceStore::current().keys()) {
+        const QString id = key.sliced(std::min(key.size(), keyPrefix.size()));
+        bool isNumber = false;
+        const qint64 number = id.toLongLong(&isNumber);
+        if (key.startsWith(keyPrefix) && isNumber && idText(number) == id)
+            ids.emplace(number, id);
+    }
+    QStringList sorted;
+    for (const auto& [number, id] : ids)
+        sorted.append(id);
+    return sorted;
+}
+
+bool mentions(const QString& inspectionID, const QString& text)
+{
+    const auto encoded = encodedOf(inspectionID);
+    return encoded && encoded->contains(text.toUtf8());
+}
+
 Ref<Inspection> load(const QString& inspectionID)
 {
-    const auto bytes = PersistenceStore::current().value(keyOf(inspectionID));
-    const auto encoded = bytes ? zlib::uncompressed(*bytes, largestSize) : std::nullopt;
+    const auto encoded = encodedOf(inspectionID);
     const auto value = encoded ? amf::decode(*encoded, classAliases(), amf::Source::Snapshot) : std::nullopt;
     const auto* record = value ? value->getIf<Ref<Record>>() : nullptr;
     const auto inspection = record ? std::dynamic_pointer_cast<Inspection>(*record) : nullptr;

@@ -75,6 +75,11 @@ void deletePictureFromDisk(const QString& path)
         Database::current().sqlRunner().runInBackground([file = resolvePicturePath(path)] { QFile::remove(file); });
 }
 
+bool holdsAnyFile()
+{
+    return !imagesFolder().isEmpty(QDir::Files | QDir::Hidden);
+}
+
 void deleteUnusedPictures(const QSet<QString>& usedNames)
 {
     const QDir folder = imagesFolder();

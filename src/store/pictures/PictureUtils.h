@@ -27,6 +27,9 @@ void deletePictureFromDisk(const QString& path);
 /// Deletes, in the background, every file that is now in the folder and neither among `usedNames` nor pinned.
 void deleteUnusedPictures(const QSet<QString>& usedNames);
 
+/// Whether the folder holds any file at all.
+bool holdsAnyFile();
+
 /// The last part of a path.
 QString fileNameOf(const QString& path);
 

@@ -1,11 +1,24 @@
 #include "store/BaseDAO.h"
 
+#include "store/InspectionDAO.h"
+#include "store/inspections/Snapshot.h"
+#include "store/pictures/PictureUtils.h"
 #include "store/schema/Indexes.h"
 #include "store/schema/Migration.h"
 #include "store/schema/Tables.h"
+#include "store/sql/Database.h"
 #include "store/sql/Transactions.h"
 
 namespace vz {
+namespace {
+
+/// Whether a store without tables has been lost, rather than never made: inspections or pictures outlived it.
+bool wasLost()
+{
+    return !snapshot::storedIDs().isEmpty() || PictureUtils::holdsAnyFile();
+}
+
+} // namespace
 
 namespace {
 
@@ -22,17 +35,24 @@ bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
 {
     WriteTransaction transaction(DZDBConnection::Mode::KeepJournal);
     schema::MigrationOutcome outcome;
-    // A first start that was cut short leaves a file without tables.
-    if (transaction.execute(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s).isEmpty())
+    bool isRebuilt = false;
+    // A first start that was cut short leaves a file without tables. A lost store gets its inspections back in the same
+    // transaction, so that a kill on the way leaves the next start to do it all again.
+    if (transaction.execute(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s).isEmpty()) {
         schema::createAllTables(transaction);
-    else
+        isRebuilt = wasLost();
+        if (isRebuilt)
+            InspectionDAO().relistSnapshots(transaction);
+    } else {
         outcome = schema::migrate(transaction);
+    }
     if (!transaction.commit())
         return failsWith(transaction, fault);
     // Only a store that is ready for use takes the write-ahead log, which its file keeps from then on.
     if (WriteTransaction journal(DZDBConnection::Mode::Create); !journal.commit())
         return failsWith(journal, fault);
 
+    Database::current().m_isRebuilt = isRebuilt;
     if (outcome.needsSLUpdate)
         setNeedsSLUpdate(true);
 

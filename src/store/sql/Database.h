@@ -42,6 +42,7 @@ private:
     QStringList m_sparedInspections;
     QStringList m_sparedPictures;
     bool m_needsSLUpdate = false;
+    bool m_isRebuilt = false;
 };
 
 } // namespace vz

@@ -29,12 +29,15 @@ TEST_F(PersistenceStoreTest, ChangesShowAtOnceAndLastOnceFlushed)
 {
     persistence.setValue(key, "one");
     EXPECT_EQ(persistence.value(key), "one");
+    EXPECT_EQ(persistence.keys(), QStringList(key));
     EXPECT_EQ(afterRestart(key), std::nullopt);
     ASSERT_TRUE(persistence.flush());
 
     persistence.remove(key);
     persistence.remove(u"never stored"_s);
     EXPECT_FALSE(persistence.contains(key));
+    EXPECT_EQ(persistence.keys(), QStringList());
+    EXPECT_EQ(PersistenceStore(device.dataFolder).keys(), QStringList(key));
     EXPECT_EQ(afterRestart(key), "one");
     ASSERT_TRUE(persistence.flush());
     EXPECT_EQ(afterRestart(key), std::nullopt);
@@ -75,6 +78,9 @@ TEST_F(PersistenceStoreTest, NoKeyLeavesTheFolderOrMeetsAnother)
         ASSERT_TRUE(save(each, each.toUtf8()));
     for (const QString& each : keys)
         EXPECT_EQ(afterRestart(each), each.toUtf8());
+    QStringList sorted = keys;
+    sorted.sort();
+    EXPECT_EQ(PersistenceStore(device.dataFolder).keys(), sorted);
     EXPECT_EQ(QDir(device.dataFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
 }
 

@@ -1,10 +1,16 @@
+#include "model/Constants.h"
 #include "model/ServerContract.h"
 #include "platform/amf/Amf.h"
 #include "platform/storage/DurableFile.h"
 #include "store/InspectionDAO.h"
+#include "store/ServiceLocationDAO.h"
+#include "store/inspections/Snapshot.h"
+#include "store/pictures/PictureUtils.h"
 #include "support/Faults.h"
 #include "support/store/SampleLocations.h"
 #include "support/store/StoreFixture.h"
+
+#include <QDir>
 
 #include <set>
 
@@ -17,7 +23,9 @@ using testing::ElementsAre;
 class DurabilityTest : public Fixture {
 protected:
     /// Every state that a restart finds after `change` to a saved inspection was killed at some step, or ran through.
-    std::set<std::string> statesAfterCrashes(const std::function<void(const Ref<Inspection>&)>& change)
+    /// `afterRestart` comes first.
+    std::set<std::string> statesAfterCrashes(const std::function<void(const Ref<Inspection>&)>& change,
+                                             const std::function<void(const Ref<Inspection>&)>& afterRestart = {})
     {
         std::optional<TestStore> store(std::in_place);
         EXPECT_TRUE(storeDownload());
@@ -36,6 +44,8 @@ protected:
                 TestStore::waitForWrites();
             });
             store.emplace();
+            if (afterRestart)
+                afterRestart(inspection);
             states.insert(stateOf(inspection->id()));
             dao.deleteSavedInspection(*inspection);
         }
@@ -49,6 +59,19 @@ protected:
         state += dao.loadUnfinishedInspectionList(ann).isEmpty() ? "" : ", saved";
         state += dao.loadFinishedInspectionList(ann).isEmpty() ? "" : ", queued";
         return state + (TestStore::countRows(u"inspectionpicture"_s) == 0 ? "" : ", with picture");
+    }
+
+    /// Its whole content, as a snapshot holds it; empty when it cannot be loaded.
+    QByteArray contentOf(const QString& id) const
+    {
+        const auto inspection = dao.loadInspection(id);
+        return inspection ? amf::encode(inspection, classAliases()).value_or(QByteArray()) : QByteArray();
+    }
+
+    void cleanUp() const
+    {
+        dao.cleanUpDB();
+        TestStore::waitForWrites();
     }
 
     InspectionDAO dao;
@@ -106,6 +129,73 @@ TEST_F(DurabilityTest, ADeleteKilledAtAnyStepLeavesAllOrNothing)
     const auto states =
         statesAfterCrashes([this](const Ref<Inspection>& inspection) { dao.deleteSavedInspection(*inspection); });
     EXPECT_THAT(states, ElementsAre("gone", "old, saved, with picture"));
+}
+
+TEST_F(DurabilityTest, TheCleanUpRemovesTheSnapshotThatAKilledDeleteLeftBehind)
+{
+    int leftBehind = 0;
+    const auto cleanUpAfterRestart = [&](const Ref<Inspection>& inspection) {
+        const bool isListed = !contentOf(inspection->id()).isEmpty();
+        leftBehind += !isListed && snapshot::exists(inspection->id());
+        cleanUp();
+        EXPECT_EQ(snapshot::exists(inspection->id()), isListed);
+    };
+    const auto states = statesAfterCrashes(
+        [this](const Ref<Inspection>& inspection) { dao.deleteSavedInspection(*inspection); }, cleanUpAfterRestart);
+    EXPECT_GT(leftBehind, 0) << "no kill came between the rows and the snapshot";
+    EXPECT_THAT(states, ElementsAre("gone", "old, saved, with picture"));
+}
+
+TEST_F(DurabilityTest, AStartThatListsTheInspectionsOfALostStoreAgainCanBeKilledAtAnyStep)
+{
+    std::optional<TestStore> store(std::in_place);
+    ASSERT_TRUE(storeDownload());
+    const auto saved = startInspection();
+    saved->setNotes(u"saved"_s);
+    ASSERT_TRUE(dao.saveInspection(saved));
+    clock.advance(std::chrono::seconds(1));
+    const auto queued = startInspection();
+    const auto service = queued->serviceList().first();
+    service->currentDetail()->setImageURL(PictureUtils::savePictureToDisk("jpeg", PictureUtils::picturePrefix));
+    queued->addDetails();
+    ASSERT_TRUE(dao.saveInspection(queued, true));
+    PersistenceStore::current().setValue(u"insp3"_s, "damaged");
+    ASSERT_TRUE(PersistenceStore::current().flush());
+    const std::map<QString, QByteArray> contents{{saved->id(), contentOf(saved->id())},
+                                                 {queued->id(), contentOf(queued->id())}};
+    store.reset();
+
+    const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
+    for (int step = 0, wasKilled = true; wasKilled; ++step) {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(file + QLatin1StringView(suffix));
+        wasKilled = crashAtStep(step, [] {
+            Database database;
+            std::ignore = BaseDAO().createAndUpdateDatabase();
+            TestStore::waitForWrites();
+        });
+        store.emplace();
+        EXPECT_EQ(joined(dao.loadUnfinishedInspectionList(ann), u"id") + '|'
+                      + joined(dao.loadFinishedInspectionList(ann), u"id"),
+                  "2,1|")
+            << "killed at step " << step;
+        EXPECT_EQ(TestStore::countRows(u"inspectionpicture"_s), 1) << "killed at step " << step;
+        EXPECT_EQ(joined(ServiceLocationDAO().loadServiceLocationList(ann)), "") << "no location is downloaded";
+        for (const auto& entry : dao.loadUnfinishedInspectionList(ann))
+            EXPECT_EQ(entry->serviceLocation()->name(), u"Harbor Tower"_s);
+        for (const auto& [id, content] : contents)
+            EXPECT_EQ(contentOf(id), content) << id.toStdString() << " killed at step " << step;
+        store.reset();
+    }
+
+    store.emplace();
+    ASSERT_TRUE(storeDownload());
+    const auto next = startInspection();
+    ASSERT_TRUE(dao.saveInspection(next));
+    EXPECT_EQ(next->id(), u"4"_s);
+    cleanUp();
+    EXPECT_EQ(PersistenceStore::current().value(u"insp3"_s), "damaged");
+    EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(service->details().first()->imageURL()));
 }
 
 } // namespace

@@ -224,6 +224,9 @@ TEST_F(SavedInspectionsTest, ADeletedInspectionNeverPassesForTheOneThatTakesItsI
     ASSERT_TRUE(hasSnapshot());
     EXPECT_FALSE(dao.saveInspection(deleted));
     EXPECT_FALSE(dao.loadInspection(u"1"_s));
+    dao.cleanUpDB(); // No new inspection gets the id while its snapshot is left.
+    waitForWrites();
+    ASSERT_FALSE(hasSnapshot());
 
     executeSql(u"INSERT INTO servicelocationFinishedInspections VALUES (1, 1)"_s); // As older stores left it.
     clock.advance(1s);
@@ -252,7 +255,7 @@ TEST_F(SavedInspectionsTest, ADeleteThatIsRepeatedLateSparesTheNextInspection)
     dao.deleteNotConfirmedInspection(u"1"_s);
     lock.reset();
     EXPECT_TRUE(dao.saveInspection(heir));
-    EXPECT_EQ(lists(), "1|");
+    EXPECT_EQ(lists(), "2|");
 }
 
 TEST_F(SavedInspectionsTest, DamagedSnapshotsGiveNothingAndStayOnTheDisk)
