@@ -50,14 +50,20 @@ QString ProtectedStorage::seal(const QString& text)
     if (text.isNull())
         return {};
     // While the key cannot be stored, what it seals is readable until the application ends and absent afterwards.
-    if (!m_isKeyStored)
-        m_isKeyStored = writeFileDurably(m_keyFile, m_key);
+    keepsItsKey();
 
     const QByteArray plain = text.toUtf8();
     const QByteArray nonce = randomBytes(nonceSize);
     QByteArray box(plain.size() + crypto_secretbox_MACBYTES, Qt::Uninitialized);
     crypto_secretbox_easy(writableBytes(box), bytes(plain), plain.size(), bytes(nonce), bytes(m_key));
     return QString::fromLatin1((nonce + box).toBase64());
+}
+
+bool ProtectedStorage::keepsItsKey()
+{
+    if (!m_isKeyStored)
+        m_isKeyStored = writeFileDurably(m_keyFile, m_key);
+    return m_isKeyStored;
 }
 
 QString ProtectedStorage::unseal(const QString& sealed) const

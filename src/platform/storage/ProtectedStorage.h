@@ -23,6 +23,8 @@ public:
     QString seal(const QString& text);
     /// Absent for anything that was not sealed with this key.
     QString unseal(const QString& sealed) const;
+    /// Whether what it seals can still be unsealed after a restart. Tries to store the key if that failed before.
+    bool keepsItsKey();
 
 private:
     QString m_keyFile;

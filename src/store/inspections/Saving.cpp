@@ -50,7 +50,9 @@ bool InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bo
     // The lock keeps the row from going meanwhile, and the rows are committed only once the snapshot is on the disk.
     WriteTransaction transaction;
     const SQLResult update = transaction.execute(
-        u"UPDATE inspection SET legacy = FALSE, completedDate = ?3 WHERE inspectionid = (%1)"_s.arg(selectInspectionID),
+        // An inspection of the earlier tables leaves its sign-off digest there: the snapshot holds it sealed.
+        u"UPDATE inspection SET legacy = FALSE, signoffPassword = NULL, completedDate = ?3 WHERE inspectionid = (%1)"_s
+            .arg(selectInspectionID),
         {inspection->id(), inspection->UID(), inspection->completedDate()});
     if (update.rowsAffected == 0)
         return false;

@@ -26,10 +26,16 @@ QString keyOf(const QString& inspectionID)
 /// Marks a sealed sign-off digest. Snapshots of earlier versions hold the digest itself.
 constexpr auto sealedMark = "sealed:"_L1;
 
-/// The digest is what the server takes at a login, so it lies in no file as it is.
-QString sealed(const QString& digest)
+/// The digest is what the server takes at a login, so it lies in no file as it is. Absent while the key cannot be
+/// stored: the client's sign-off would be lost at the next start.
+std::optional<QString> sealed(const QString& digest)
 {
-    return digest.isEmpty() ? digest : sealedMark + ProtectedStorage::current().seal(digest);
+    if (digest.isEmpty())
+        return digest;
+    auto& storage = ProtectedStorage::current();
+    if (!storage.keepsItsKey())
+        return std::nullopt;
+    return sealedMark + storage.seal(digest);
 }
 
 /// Empty when its key is gone: a sign-off without a password is still an upload.
@@ -63,7 +69,10 @@ std::optional<QByteArray> encodedOf(const QString& inspectionID)
 std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
 {
     const QString digest = inspection->signoffPassword();
-    inspection->setSignoffPassword(sealed(digest));
+    const auto sealedDigest = sealed(digest);
+    if (!sealedDigest)
+        return std::nullopt;
+    inspection->setSignoffPassword(*sealedDigest);
     const auto restoreDigest = qScopeGuard([&] { inspection->setSignoffPassword(digest); });
     const auto encoded = amf::encode(inspection, classAliases());
     if (!encoded || encoded->size() > largestSize)

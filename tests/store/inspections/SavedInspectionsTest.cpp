@@ -183,6 +183,21 @@ TEST_F(SavedInspectionsTest, TheSignOffDigestIsSealedAndThatOfAnEarlierVersionSt
     EXPECT_EQ(dao.loadInspection(inspection->id())->signoffPassword(), digest);
 }
 
+TEST_F(SavedInspectionsTest, ASignOffIsNotSavedWhileTheKeyThatSealsItCannotBeStored)
+{
+    const QString keyFile = device.dataFolder + "/storage.key"_L1;
+    ASSERT_TRUE(QDir().mkdir(keyFile));
+    const auto inspection = startInspection();
+    ASSERT_TRUE(dao.saveInspection(inspection));
+    inspection->setSignoffPassword(md5Hex(u"the client's password"_s));
+    EXPECT_FALSE(dao.saveInspection(inspection));
+
+    ASSERT_TRUE(QDir().rmdir(keyFile));
+    ASSERT_TRUE(dao.saveInspection(inspection));
+    EXPECT_TRUE(QFileInfo(keyFile).isFile());
+    EXPECT_EQ(dao.loadInspection(inspection->id())->signoffPassword(), inspection->signoffPassword());
+}
+
 TEST_F(SavedInspectionsTest, ARowOfAListCannotBeSavedOverItsInspection)
 {
     savedWithNotes(u"work"_s);
@@ -282,8 +297,9 @@ TEST_F(SavedInspectionsTest, ALegacyInspectionBecomesASnapshotAndKeepsItsStatus)
 {
     executeSql(uR"(
         INSERT INTO inspection (inspectionid, serviceLocationID, typeid, completedDate, cspNotes, internalNotes,
-                                inspectedByID, signoffFirstName, clientsignaturePaths, allService, partial)
-            VALUES (1, 1, 3, 1773000000000, 'Notes', 'Hidden', 91, 'Zoe', '3 4 ', 2, TRUE);
+                                inspectedByID, signoffFirstName, signoffPassword, clientsignaturePaths, allService,
+                                partial)
+            VALUES (1, 1, 3, 1773000000000, 'Notes', 'Hidden', 91, 'Zoe', 'c0ffee', '3 4 ', 2, TRUE);
         INSERT INTO servicelocationFinishedInspections VALUES (1, 1);
         INSERT INTO inspectionjobtemplate VALUES (1, 10);
         INSERT INTO inspectiondetail VALUES (1, 'Wet', 1, 501, 601, 'a.jpg'), (2, NULL, -1, 0, 0, NULL);
@@ -295,6 +311,7 @@ TEST_F(SavedInspectionsTest, ALegacyInspectionBecomesASnapshotAndKeepsItsStatus)
     dao.updateLegacyInspections();
     EXPECT_EQ(dao.getLegacyInspectionCount(), 0);
     EXPECT_EQ(lists(), "|1");
+    EXPECT_EQ(countRows(u"inspection"_s, u"signoffPassword IS NOT NULL"_s), 0);
 
     const auto inspection = dao.loadInspection(u"1"_s);
     ASSERT_TRUE(inspection);
@@ -304,6 +321,7 @@ TEST_F(SavedInspectionsTest, ALegacyInspectionBecomesASnapshotAndKeepsItsStatus)
     EXPECT_EQ(inspection->notes() + inspection->hiddenNotes() + inspection->clientSignaturePaths(),
               u"NotesHidden3 4 "_s);
     EXPECT_EQ(inspection->inspectedBy()->name()->lastName(), u"Adler"_s);
+    EXPECT_EQ(inspection->signoffPassword(), u"c0ffee"_s);
     EXPECT_EQ(inspection->allUnratedServicesRating(), 2);
     EXPECT_EQ(joined(inspection->customRatingTemplates()), "Quality");
     EXPECT_EQ(joined(inspection->customQuestionTemplates().first()->questions(), u"answer"), ",Cables");
