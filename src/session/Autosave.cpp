@@ -34,7 +34,11 @@ Ref<Inspection> copyToCommit(const Ref<Inspection>& inspection)
 bool saveCopyOf(const Ref<Inspection>& inspection)
 {
     const InspectionDAO dao;
-    if (dao.isFinishedOrDeleted(*inspection))
+    // Without an answer it may be queued, and saving it would take it off the queue.
+    const std::optional<bool> isFinishedOrDeleted = dao.isFinishedOrDeleted(*inspection);
+    if (!isFinishedOrDeleted)
+        return false;
+    if (*isFinishedOrDeleted)
         return true;
     const auto copy = copyToCommit(inspection);
     copy->addDetails();
