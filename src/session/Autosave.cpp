@@ -67,6 +67,20 @@ bool Autosave::saveInspectionInProgress()
     return saveCopyOf(inspection);
 }
 
+void Autosave::saveSoon(Callback<bool> saved)
+{
+    m_awaitingSave.push_back(std::move(saved));
+    if (std::exchange(m_isSaveDue, true))
+        return;
+    callLater({this, [this] {
+                   m_isSaveDue = false;
+                   const auto awaiting = std::exchange(m_awaitingSave, {});
+                   const bool isSaved = saveInspectionInProgress();
+                   for (const auto& tell : awaiting)
+                       tell(isSaved);
+               }});
+}
+
 void Autosave::keepTrying()
 {
     const auto inspection = AppData::getInstance().currentInspection();
