@@ -34,7 +34,11 @@ Ref<Inspection> copyToCommit(const Ref<Inspection>& inspection)
 bool saveCopyOf(const Ref<Inspection>& inspection)
 {
     const InspectionDAO dao;
-    if (dao.isFinishedOrDeleted(*inspection))
+    // Without an answer it may be queued, and saving it would take it off the queue.
+    const std::optional<bool> isFinishedOrDeleted = dao.isFinishedOrDeleted(*inspection);
+    if (!isFinishedOrDeleted)
+        return false;
+    if (*isFinishedOrDeleted)
         return true;
     const auto copy = copyToCommit(inspection);
     copy->addDetails();
@@ -61,6 +65,20 @@ bool Autosave::saveInspectionInProgress()
         return true;
     emit aboutToSave();
     return saveCopyOf(inspection);
+}
+
+void Autosave::saveSoon(Callback<bool> saved)
+{
+    m_awaitingSave.push_back(std::move(saved));
+    if (std::exchange(m_isSaveDue, true))
+        return;
+    callLater({this, [this] {
+                   m_isSaveDue = false;
+                   const auto awaiting = std::exchange(m_awaitingSave, {});
+                   const bool isSaved = saveInspectionInProgress();
+                   for (const auto& tell : awaiting)
+                       tell(isSaved);
+               }});
 }
 
 void Autosave::keepTrying()

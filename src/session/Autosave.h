@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Callback.h"
 #include "platform/device/Timer.h"
 #include "platform/records/Value.h"
 
@@ -23,6 +24,9 @@ public:
     /// Stores a copy with its pending entries committed; the inspection itself stays as it is. False when work in it
     /// has not reached the disk.
     bool saveInspectionInProgress();
+    /// The same save once the current event has been handled, one for all that ask meanwhile. Each hears whether it
+    /// worked.
+    void saveSoon(Callback<bool> saved = {});
     /// For when it has to go although it could not be saved: every later save tries it again, and whoever makes its
     /// older stored copy the inspection in progress gets this one instead.
     void keepTrying();
@@ -45,6 +49,8 @@ private:
 
     Timer m_timer;
     std::vector<Unsaved> m_unsaved;
+    std::vector<Callback<bool>> m_awaitingSave;
+    bool m_isSaveDue = false;
 };
 
 } // namespace vz

@@ -58,6 +58,9 @@ public:
     /// Call this before leaving or replacing the inspection in progress. When it is false the inspection could not be
     /// saved and the user has been told: stay.
     [[nodiscard]] bool saveBeforeLeaving();
+    /// Saves the inspection in progress as the autosave does, once the current event has been handled. `saved` hears
+    /// whether that reached the disk.
+    void saveSoon(Callback<bool> saved = {}) { m_autosave.saveSoon(std::move(saved)); }
 
     // Each replaces the whole stack; `reverse` slides as if going back.
     void gotoHomeView(bool reverse = false);

@@ -2,6 +2,8 @@
 
 #include "store/BaseDAO.h"
 
+#include <optional>
+
 namespace vz {
 
 class CurrentUser;
@@ -41,8 +43,9 @@ public:
     /// stored: keep the inspection when it is not. A failed save spoils no earlier one, and a deleted inspection never
     /// comes back. Without an id, this first waits for the queued writes, whose handlers run meanwhile.
     [[nodiscard]] bool saveInspection(Ref<Inspection> inspection, bool finished = false, bool keepStatus = false) const;
-    /// Whether it has been queued for upload or deleted, so that there is no work in it left to save.
-    bool isFinishedOrDeleted(const Inspection& inspection) const;
+    /// Whether it has been queued for upload or deleted, so that there is no work in it left to save. Nothing when the
+    /// store cannot tell: then neither answer is safe to act on.
+    std::optional<bool> isFinishedOrDeleted(const Inspection& inspection) const;
     /// Keeps the picture file for as long as the inspection is stored.
     void saveInspectionPicture(const Inspection& inspection, const QString& picturePath) const;
 

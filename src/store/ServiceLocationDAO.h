@@ -2,6 +2,8 @@
 
 #include "store/BaseDAO.h"
 
+#include <QSet>
+
 namespace vz {
 
 struct LocationDownload;
@@ -35,7 +37,8 @@ public:
     Ref<SublocationSectionHash> loadSectionHash(const QString& hashID) const;
 
 private:
-    void saveServiceLocations(Batch& batch, const RefList<ServiceLocation>& locations, const QString& personID) const;
+    void saveServiceLocations(Batch& batch, const RefList<ServiceLocation>& locations, const QString& personID,
+                              const QSet<QString>& favorites) const;
     void saveContacts(Batch& batch, const RefList<PersonBase>& contacts) const;
 };
 

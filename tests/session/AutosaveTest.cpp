@@ -38,5 +38,20 @@ TEST_F(AutosaveTest, CommitsWhatIsPendingInTheStoredGraphOnlyAndKeepsItsLinks)
     EXPECT_EQ(storedItem->details().first()->subLocation(), stored->currentSublocation());
 }
 
+TEST_F(AutosaveTest, SkipsATickThatCannotReadWhetherTheInspectionIsQueuedAndLeavesItQueued)
+{
+    ASSERT_TRUE(storeDownload());
+    AppData data;
+    const auto inspection = startInspection();
+    data.setCurrentInspection(inspection);
+    ASSERT_TRUE(InspectionDAO().saveInspection(inspection, true));
+    // The read that tells a queued inspection fails, while the save itself would still go through.
+    executeSql(u"DROP TABLE servicelocationUnconfirmedInspections"_s);
+
+    EXPECT_FALSE(Autosave().saveInspectionInProgress());
+    EXPECT_EQ(countRows(u"servicelocationFinishedInspections"_s), 1);
+    EXPECT_EQ(countRows(u"servicelocationUnfinishedInspections"_s), 0);
+}
+
 } // namespace
 } // namespace vz::test

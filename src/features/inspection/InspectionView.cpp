@@ -5,6 +5,7 @@
 #include "model/inspection/Inspection.h"
 #include "platform/device/Clock.h"
 #include "session/AppData.h"
+#include "shell/DERurederar.h"
 #include "shell/InspectionEvents.h"
 #include "shell/Routes.h"
 #include "shell/scanning/BarcodeScannerUtil.h"
@@ -58,7 +59,8 @@ void InspectionView::saveForLater()
 void InspectionView::saveForUpload()
 {
     closeDialog().close();
-    commitDetails();
+    if (commitDetails())
+        app().saveSoon();
     if (!completeInspection(*this) && m_questionsTab)
         tabs().select(*m_questionsTab);
 }
@@ -117,10 +119,18 @@ void InspectionView::listenToTabs()
 {
     auto* toast = &part<ToastMessage>("detailsToast");
     listen<AddDetails>([this, toast](const AddDetails& event) {
-        commitDetails();
+        const bool hasCommitted = commitDetails();
         tellServicesTab(DetailsAdded{});
-        if (event.withMessage)
-            toast->show(Texts::get(u"air.prompt.InspectionDetailsSaved"_s));
+        const auto tell = [this, toast, withMessage = event.withMessage](bool isSaved) {
+            if (withMessage && isSaved)
+                toast->show(Texts::get(u"air.prompt.InspectionDetailsSaved"_s));
+            else if (withMessage)
+                showError(this, Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
+        };
+        if (hasCommitted)
+            app().saveSoon({this, tell});
+        else
+            tell(true);
     });
     listen<CloseToast>([toast] { toast->close(); });
     listen<ConfirmCloseInspection>([this] { goBack(); });
@@ -137,8 +147,8 @@ void InspectionView::followTabChanges()
 {
     connect(&tabs(), &TabbedViewNavigator::changing, this, [this] {
         finishTyping(stage());
-        if (tabs().selectedNavigator() == m_servicesTab)
-            commitDetails();
+        if (tabs().selectedNavigator() == m_servicesTab && commitDetails())
+            app().saveSoon();
     });
     connect(&tabs(), &TabbedViewNavigator::changed, this, [this] {
         if (tabs().selectedIndex() != 0)
@@ -146,10 +156,10 @@ void InspectionView::followTabChanges()
     });
 }
 
-void InspectionView::commitDetails()
+bool InspectionView::commitDetails()
 {
-    if (const auto inspection = AppData::getInstance().currentInspection(); inspection && m_servicesTab)
-        inspection->addDetails();
+    const auto inspection = AppData::getInstance().currentInspection();
+    return inspection && m_servicesTab && inspection->addDetails();
 }
 
 template <typename Event>

@@ -33,7 +33,8 @@ private:
     void buildTabs();
     void listenToTabs();
     void followTabChanges();
-    void commitDetails();
+    /// True when there was something to commit, which is then only in memory: the caller has it saved.
+    bool commitDetails();
     template <typename Event>
     void tellServicesTab(const Event& event);
 

@@ -69,7 +69,7 @@ void InspectionUploadManager::resetUnratedRatings()
 bool InspectionUploadManager::resumeInspection()
 {
     const InspectionDAO dao;
-    if (!m_inspection || !dao.isFinishedOrDeleted(*m_inspection) || dao.saveInspection(m_inspection))
+    if (!m_inspection || dao.isFinishedOrDeleted(*m_inspection) == false || dao.saveInspection(m_inspection))
         return true;
     closeIfCurrent(*m_inspection);
     report(outOfSpace);

@@ -66,28 +66,31 @@ bool Inspection::hasUnratedSSA() const
     return false;
 }
 
-void Inspection::addDetails()
+bool Inspection::addDetails()
 {
+    bool hasCommitted = false;
     for (const auto& service : m_serviceList.all()) {
-        commitPendingDetail(*service);
+        hasCommitted |= commitPendingDetail(*service);
         for (const auto& trackingItem : service->trackingItems().all())
-            commitPendingDetail(*trackingItem);
+            hasCommitted |= commitPendingDetail(*trackingItem);
     }
     if (m_serviceList.hasFilter())
         m_serviceList.refresh();
+    return hasCommitted;
 }
 
-void Inspection::commitPendingDetail(ServiceBase& item) const
+bool Inspection::commitPendingDetail(ServiceBase& item) const
 {
     const Ref<InspectionDetail> pending = item.currentDetail();
     if (!pending->isAddableDetail() || !pending->hasContent())
-        return;
+        return false;
 
     pending->setSubLocation(m_currentSublocation);
     pending->setSection(m_currentSection);
     item.details().append(make<InspectionDetail>(pending));
     item.setCurrentDetail(make<InspectionDetail>());
     item.serviceUpdated();
+    return true;
 }
 
 void Inspection::createClientSignatureSpriteFromPaths()

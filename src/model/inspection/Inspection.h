@@ -73,8 +73,9 @@ public:
     /// Whether a required rating has no rated committed entry of its service at its place, whatever the filter shows.
     bool hasUnratedSSA() const;
 
-    /// Commits the pending entries of all services and tracking items at the current sublocation and section.
-    void addDetails();
+    /// Commits the pending entries of all services and tracking items at the current sublocation and section. True when
+    /// there was one.
+    bool addDetails();
 
     void createClientSignatureSpriteFromPaths();
     void createVerivezevSignatureSpriteFromPaths();
@@ -84,7 +85,7 @@ public:
     std::optional<SignatureDrawing> verivezevSignatureSprite;
 
 private:
-    void commitPendingDetail(ServiceBase& item) const;
+    bool commitPendingDetail(ServiceBase& item) const;
 };
 
 } // namespace vz

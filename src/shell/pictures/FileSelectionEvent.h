@@ -19,6 +19,8 @@ struct FileSelectionEvent {
     QString localFile = {};
     /// A clean-up deletes a new picture unless a row names it or a copy of this is kept.
     PicturePin pin = {};
+    /// Of a failure: the picture was there, but could not be written to the device's storage.
+    bool isNotStored = false;
 };
 
 } // namespace vz

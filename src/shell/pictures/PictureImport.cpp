@@ -23,10 +23,11 @@ QString savingMessage(int percent)
 
 FileSelectionEvent store(const QByteArray& jpeg)
 {
-    const QString path =
-        jpeg.isEmpty() ? QString() : PictureUtils::savePictureToDisk(jpeg, PictureUtils::picturePrefix);
-    if (path.isNull())
+    if (jpeg.isEmpty())
         return {FileSelectionEvent::SELECTION_FAILED};
+    const QString path = PictureUtils::savePictureToDisk(jpeg, PictureUtils::picturePrefix);
+    if (path.isNull())
+        return {.type = FileSelectionEvent::SELECTION_FAILED, .isNotStored = true};
     return {FileSelectionEvent::FILE_SELECTION_COMPLETE, path, PictureUtils::resolvePicturePath(path),
             PicturePin(path)};
 }

@@ -60,12 +60,14 @@ bool InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bo
     return !transaction.error() && snapshot::store(inspection->id(), std::move(*bytes)) && transaction.commit();
 }
 
-bool InspectionDAO::isFinishedOrDeleted(const Inspection& inspection) const
+std::optional<bool> InspectionDAO::isFinishedOrDeleted(const Inspection& inspection) const
 {
     const SQLResult result =
         read(uR"(SELECT id, id IN (SELECT inspectionid FROM %2 UNION SELECT inspectionid FROM %3) AS finished
                  FROM (SELECT (%1) AS id))"_s.arg(selectInspectionID, StatusTable::finished, StatusTable::unconfirmed),
              {inspection.id(), inspection.UID()});
+    if (result.failed())
+        return std::nullopt;
     const Row row = result.first();
     // Without an id, its row is still to come.
     return row && (row.text("id").isNull() ? !inspection.id().isNull() : row.flag("finished"));

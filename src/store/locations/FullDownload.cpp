@@ -3,10 +3,13 @@
 #include "model/locations/LocationDownload.h"
 #include "store/InspectionDAO.h"
 #include "store/schema/Indexes.h"
+#include "store/sql/Database.h"
 #include "store/sql/IdList.h"
 #include "store/sql/SQLRunner.h"
 
 #include <QSet>
+
+#include <optional>
 
 namespace vz {
 namespace {
@@ -106,6 +109,17 @@ void saveAssignments(Batch& batch, const RefList<ServiceLocation>& locations)
     }
 }
 
+/// Nothing when they cannot be read.
+std::optional<QSet<QString>> favoritesOf(const QString& personID)
+{
+    const SQLResult rows = Database::current().read(
+        u"SELECT servicelocationid FROM servicelocationdownloadeduser WHERE personid = ? AND favorite"_s, {personID});
+    if (rows.failed())
+        return std::nullopt;
+    const QStringList ids = rows.texts();
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
 void saveTemplates(Batch& batch, const LocationDownload& download)
 {
     const InspectionDAO dao;
@@ -126,6 +140,11 @@ void saveTemplates(Batch& batch, const LocationDownload& download)
 void ServiceLocationDAO::saveAllSLInfo(const LocationDownload& download, const QString& personID, Callback<> success,
                                        Callback<> failure) const
 {
+    // The download replaces the rows that hold them. Without them it fails, in turn, as a failed batch would.
+    const auto favorites = favoritesOf(personID);
+    if (!favorites)
+        return sqlRunner().runInBackground([] {}, std::move(failure));
+
     Batch batch;
     deleteContactLinks(batch, download);
     dropIndexes(batch);
@@ -133,7 +152,7 @@ void ServiceLocationDAO::saveAllSLInfo(const LocationDownload& download, const Q
     deleteDownloadRows(batch, download.locations, personID);
     getDBCleanupQueries(batch, false);
 
-    saveServiceLocations(batch, download.locations, personID);
+    saveServiceLocations(batch, download.locations, personID, *favorites);
     saveContacts(batch, download.contacts);
     saveTemplates(batch, download);
     createIndexes(batch);
@@ -144,12 +163,8 @@ void ServiceLocationDAO::saveAllSLInfo(const LocationDownload& download, const Q
 }
 
 void ServiceLocationDAO::saveServiceLocations(Batch& batch, const RefList<ServiceLocation>& locations,
-                                              const QString& personID) const
+                                              const QString& personID, const QSet<QString>& favorites) const
 {
-    QSet<QString> favorites;
-    for (const auto& favorite : loadServiceLocationList(personID, true))
-        favorites.insert(favorite->id());
-
     auto& locationRows = batch.addRepeated(
         uR"(INSERT OR REPLACE INTO servicelocation (servicelocationid, name, clientid, inspectionscoredisplaytypeid,
                                                     inspectionscoredisplaydecimalplaces)

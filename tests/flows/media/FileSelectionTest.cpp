@@ -236,6 +236,21 @@ TEST_F(PictureScreen, DeletingThePictureLeavesTheScreenAndTheFileGoesWithTheInsp
     EXPECT_THAT(storedFiles(), IsEmpty());
 }
 
+TEST_F(PictureScreen, AReplacementThatCannotBeStoredIsToldAndTheFormerStays)
+{
+    const QString former = detail->imageURL();
+    userPicks({photoFile()});
+    waitForWrites();
+    {
+        const FullDisk fullDisk;
+        choose("air.prompt.SelectPhoto");
+    }
+    EXPECT_TRUE(ui.shows(text("air.error.PictureNotStored")));
+    ui.tap("okButton");
+    EXPECT_EQ(detail->imageURL(), former);
+    EXPECT_TRUE(app().isShowing(routes::cameraImage));
+}
+
 TEST_F(PictureScreen, CancellingLeavesOnlyWhenThereIsNothingToShow)
 {
     choose("air.prompt.SelectPhoto");

@@ -4,6 +4,7 @@
 #include "features/inspection/services/ServiceFilter.h"
 #include "features/inspection/services/ServicesView.h"
 #include "store/pictures/PictureUtils.h"
+#include "support/Faults.h"
 #include "support/store/TestStore.h"
 #include "support/ui/GoneRows.h"
 #include "ui/navigation/Stage.h"
@@ -92,6 +93,28 @@ TEST_F(RatingTest, APictureLandsOnItsOwnItemAlsoAfterARequestThatGotNoAnswer)
     ui.tap("menuButton");
     ui.tap(text("flex.prompt.Delete"));
     EXPECT_FALSE(row(emptyBins).property("hasPicture").toBool());
+}
+
+TEST_F(RatingTest, APictureThatCannotBeStoredIsToldAndTheEntryKeepsTheRest)
+{
+    tapIn(emptyBins, "OK");
+    tapIn(emptyBins, "notesButton");
+    ui.type("notesInput", u"Lid missing"_s);
+    ui.back();
+    userPicks({photoFile()});
+    waitForWrites();
+    {
+        const FullDisk fullDisk;
+        tapIn(emptyBins, "cameraButton");
+        ui.tap(text("prompt.ChooseExisting"));
+    }
+    EXPECT_TRUE(ui.shows(text("air.error.PictureNotStored")));
+    ui.tap("okButton");
+
+    EXPECT_FALSE(row(emptyBins).property("hasPicture").toBool());
+    ui.tap("addDetailsButton");
+    EXPECT_THAT(entriesOf(*service(emptyBins)), ElementsAre(demo::meetsStandard.id));
+    EXPECT_EQ(service(emptyBins)->details().first()->notes(), u"Lid missing"_s);
 }
 
 TEST_F(RatingTest, TheOnlySourceOfPicturesOpensWithoutAMenu)

@@ -3,6 +3,7 @@
 #include "model/locations/SublocationSectionHash.h"
 #include "store/InspectionDAO.h"
 #include "store/pictures/PictureUtils.h"
+#include "store/sql/Transactions.h"
 #include "support/store/SampleLocations.h"
 #include "support/store/StoreFixture.h"
 
@@ -72,6 +73,26 @@ TEST_F(ServiceLocationDAOTest, ADownloadThatFailsAtItsEndChangesNothing)
     EXPECT_EQ(listOf(ann), "Airport,Clinic,Harbor Tower");
     EXPECT_EQ(countRows(u"ssaTemplateDetail"_s), 3);
     EXPECT_EQ(countRows(u"sqlite_master"_s, u"name LIKE 'idx%'"_s), 6);
+}
+
+TEST_F(ServiceLocationDAOTest, ADownloadThatCannotReadTheFavouritesFailsAndKeepsThem)
+{
+    dao.saveSLFavorited(ann, harborTower, true);
+    executeSql(u"ALTER TABLE servicelocationdownloadeduser RENAME TO hidden"_s);
+    int successes = 0;
+    int failures = 0;
+    {
+        // The table is back before the download's batch can begin, so only its read of the favourites fails.
+        WriteTransaction restoring(DZDBConnection::Mode::Create);
+        restoring.execute(u"ALTER TABLE hidden RENAME TO servicelocationdownloadeduser"_s);
+        dao.saveAllSLInfo(sampleDownload(), ann, {&receiver, [&] { ++successes; }}, {&receiver, [&] { ++failures; }});
+        ASSERT_TRUE(restoring.commit());
+    }
+    waitForWrites();
+
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(joined(dao.loadServiceLocationList(ann, true)), "Harbor Tower");
 }
 
 TEST_F(ServiceLocationDAOTest, WhatTheServerWithdrewGoesThoughAnotherPersonKeepsTheLocation)
