@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     for (const auto* figure : vz::bench::Figure::all()) {
         if (!wanted.isEmpty() && !wanted.contains(QLatin1StringView(figure->name)))
             continue;
-        const auto [value, rawMedians] = figure->measure();
+        const auto [value, rawMedians] = figure->run();
         std::printf("%s %.2f limit %g  (%s)%s\n", figure->name, value, figure->limit, qPrintable(rawMedians),
                     value <= figure->limit ? "" : "  MISSED");
         std::fflush(stdout);

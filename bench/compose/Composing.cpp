@@ -1,4 +1,5 @@
 #include "bench/Figure.h"
+#include "bench/ScriptGarbage.h"
 #include "devserver/data/DemoInbox.h"
 #include "features/workorders/compose/WorkOrderDataManager.h"
 #include "model/Constants.h"
@@ -43,6 +44,7 @@ Value locationData(int count)
                            {u"messageTypes"_s, types}});
 }
 
+/// Taps the message type whose recipients are all `count` persons of the group, which chooses them all.
 Sample tappingAType(RunningApp& running, int count)
 {
     return [&running, count] {
@@ -51,7 +53,8 @@ Sample tappingAType(RunningApp& running, int count)
         running.open(routes::workOrderForward(running.server.world().workOrder(demo::ceilingLeak.id).message));
         running.ui.waitFor(demo::cleaning.name);
         const QPointF row = running.ui.centreOf(demo::cleaning.name);
-        const double cost = millisecondsOf([&] { running.ui.tapAt(row); });
+        collectScriptGarbage();
+        const double cost = costOf([&] { running.ui.tapAt(row); });
         if (running.ui.find("clientContacts").property("chosenNames").toStringList().size() != count)
             qFatal("The tap has not chosen everybody.");
         running.ui.back();
@@ -62,7 +65,7 @@ Sample tappingAType(RunningApp& running, int count)
 const Figure recipientsGrowth("recipients-growth", 12, [] {
     useTestSettings();
     SignedIn user;
-    return ratio(tappingAType(user.running, 2000), tappingAType(user.running, 200));
+    return growth([&](int count) { return tappingAType(user.running, count); }, 200);
 });
 
 double statusMiB(const QByteArray& field)

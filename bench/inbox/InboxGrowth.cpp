@@ -1,4 +1,5 @@
 #include "bench/Figure.h"
+#include "bench/ScriptGarbage.h"
 #include "devserver/data/DemoInbox.h"
 #include "model/workorders/Message.h"
 #include "platform/records/Conversions.h"
@@ -26,6 +27,7 @@ RefList<Message> workOrders(const dev::World& world, int count)
     return messages;
 }
 
+/// Opens the inbox over so many stored work orders, up to its first frame.
 Sample opening(RunningApp& running, int count)
 {
     return [&running, messages = workOrders(running.server.world(), count)] {
@@ -36,7 +38,8 @@ Sample opening(RunningApp& running, int count)
         MessageDAO().saveUpdateMessages(messages);
         running.waitForWrites();
 
-        const double cost = millisecondsOf([&] {
+        collectScriptGarbage();
+        const double cost = costOf([&] {
             app().navigator().push(routes::inbox(), Transition::None);
             running.ui.grab();
         });
@@ -57,7 +60,7 @@ const Figure inboxGrowth("inbox-growth", 12, [] {
     running.signIn(demo::manager);
     running.ui.waitFor(demo::coffeeSpill.name);
     running.goOffline();
-    return ratio(opening(running, 1000), opening(running, 100));
+    return growth([&](int count) { return opening(running, count); }, 100);
 });
 
 } // namespace

@@ -43,6 +43,7 @@ Ref<Inspection> ratedInspection(int serviceCount, const Ref<CustomRating>& ratin
     return inspection;
 }
 
+/// The scores of an inspection of so many services.
 Sample scoring(int serviceCount)
 {
     const auto rating = make<CustomRating>();
@@ -52,7 +53,7 @@ Sample scoring(int serviceCount)
     scale->setCustomRatings({{rating->id(), rating}});
     scale->setDefaultCustomRatingID(rating->id());
 
-    return timed([inspection = ratedInspection(serviceCount, rating), scale] {
+    return measured([inspection = ratedInspection(serviceCount, rating), scale] {
         if (computeScores(*inspection, {{u"1"_s, scale}}).trackingItems.withDefaults.value() != 0.5)
             qFatal("The score is wrong");
     });
@@ -60,7 +61,7 @@ Sample scoring(int serviceCount)
 
 const Figure scoresGrowth("scores-growth", 12, [] {
     const SystemClock clock;
-    return ratio(scoring(1000), scoring(100), 31);
+    return growth(scoring, 100, 15);
 });
 
 } // namespace

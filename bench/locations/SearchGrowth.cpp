@@ -1,9 +1,12 @@
 #include "bench/Figure.h"
+#include "bench/ScriptGarbage.h"
 #include "devserver/data/DataSets.h"
 #include "store/ServiceLocationDAO.h"
 #include "support/app/AppFixture.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace vz::bench {
 namespace {
@@ -11,21 +14,36 @@ namespace {
 /// Types a word and takes it back, so that the list narrows and widens again.
 const std::vector keystrokes{Qt::Key_E, Qt::Key_R, Qt::Key_A, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
 
+/// The sites that come first by name are in every size, so that the rows on screen, whose drawing is most of a
+/// keystroke, stay the same; the others are spread evenly over the rest, so that every size holds the same mix.
 void downloadLocations(test::RunningApp& running, const Map<dev::Site>& sites, int count)
 {
-    Map<dev::Site>& served = running.server.world().sites = sites;
-    while (served.size() > count)
-        served.remove(served.lastKey());
+    constexpr qsizetype firstByName = 100;
+    QList<QString> ids = sites.keys();
+    std::ranges::sort(ids, [&sites](const QString& one, const QString& other) {
+        return sites[one].location->name().compare(sites[other].location->name(), Qt::CaseInsensitive) < 0;
+    });
+    Map<dev::Site>& served = running.server.world().sites;
+    served.clear();
+    const qsizetype others = ids.size() - firstByName;
+    const qsizetype share = count - firstByName;
+    for (qsizetype index = 0; index < ids.size(); ++index) {
+        const qsizetype other = index - firstByName;
+        if (other < 0 || (other + 1) * share / others > other * share / others)
+            served.insert(ids[index], sites[ids[index]]);
+    }
     running.ui.drag("locationList", {0, 220});
     running.waitForDownload();
     if (ServiceLocationDAO().loadServiceLocationList(dev::demo::field.personID).size() != count)
         qFatal("The locations were not downloaded.");
 }
 
-double keystrokeTime(test::UiDriver& ui)
+/// What one keystroke of the search costs, up to its frame.
+double keystrokeCost(test::UiDriver& ui)
 {
     ui.tap("searchButton");
-    const double total = millisecondsOf([&] {
+    collectScriptGarbage();
+    const double total = costOf([&] {
         for (const Qt::Key key : keystrokes) {
             QTest::keyClick(&ui.stage(), key);
             ui.grab();
@@ -43,10 +61,10 @@ const Figure searchGrowth("location-search-growth", 12, [] {
     const auto searching = [&](int locationCount) {
         return [&, locationCount] {
             downloadLocations(running, sites, locationCount);
-            return keystrokeTime(running.ui);
+            return keystrokeCost(running.ui);
         };
     };
-    return ratio(searching(2'000), searching(200), 5);
+    return growth(searching, 200, 5);
 });
 
 } // namespace

@@ -44,9 +44,10 @@ Ref<Inspection> ratedInspection(int serviceCount)
     return inspection;
 }
 
+/// The search for an unrated service or required rating, over so many services.
 Sample searchForUnrated(int serviceCount)
 {
-    return timed([inspection = ratedInspection(serviceCount)] {
+    return measured([inspection = ratedInspection(serviceCount)] {
         if (inspection->hasUnratedSSA() || inspection->hasUnratedServices())
             qFatal("A rated inspection was found to be unrated");
     });
@@ -54,7 +55,7 @@ Sample searchForUnrated(int serviceCount)
 
 const Figure unratedGrowth("unrated-growth", 12, [] {
     const SystemClock clock;
-    return ratio(searchForUnrated(2000), searchForUnrated(200), 31);
+    return growth(searchForUnrated, 200, 15);
 });
 
 } // namespace

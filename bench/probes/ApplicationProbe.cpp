@@ -1,5 +1,5 @@
 // Linked beside the application's own main(). It signs in if need be, and reports the first frame that shows the
-// locations with no download under way.
+// locations with no download under way. The sign-in and its download are the work whose own memory it reports.
 
 #include "Report.h"
 #include "features/locations/list/ServiceLocationListView.h"
@@ -21,6 +21,7 @@ void watchFrames()
     auto* watcher = new QObject(&app());
     QObject::connect(&app().stage(), &Stage::frameSwapped, watcher, [watcher, hasSignedIn = false]() mutable {
         if (app().isShowing(routes::logIn) && !std::exchange(hasSignedIn, true)) {
+            residentBeforeWork() = statusKiB("VmRSS:").toDouble();
             app().login(qEnvironmentVariable("PROBE_USER"), md5Hex(qEnvironmentVariable("PROBE_PASSWORD")));
         } else if (showsLocations()) {
             app().stage().disconnect(watcher);

@@ -1,4 +1,5 @@
 #include "bench/Figure.h"
+#include "bench/ScriptGarbage.h"
 #include "features/reports/past/PastRoutes.h"
 #include "store/InspectionDAO.h"
 #include "support/Fixture.h"
@@ -31,11 +32,13 @@ Ref<PastInspection> inspectionOf(int lineCount)
     return inspection;
 }
 
+/// Stores a past inspection of so many lines, opens it and its services tab, up to the frame that shows them.
 Sample storingAndShowing(test::RunningApp& running, int lineCount)
 {
     return [&running, lineCount] {
         const auto inspection = inspectionOf(lineCount);
-        const double time = millisecondsOf([&] {
+        collectScriptGarbage();
+        const double cost = costOf([&] {
             InspectionDAO().savePastInspection(inspection, true);
             running.waitForWrites();
             running.open(routes::viewOnlyInspection(InspectionDAO().loadPastInspection(inspection->id())));
@@ -45,18 +48,18 @@ Sample storingAndShowing(test::RunningApp& running, int lineCount)
         if (running.ui.find("detailList").property("count") != lineCount)
             qFatal("The lines are not shown.");
         running.ui.back();
-        return time;
+        return cost;
     };
 }
 
-const Figure growth("past-inspection-growth", 12, [] {
+const Figure pastInspectionGrowth("past-inspection-growth", 12, [] {
     test::FakeDevice device;
     test::ManualClock clock;
     test::useTestSettings();
     test::RunningApp running(device, clock, test::FormFactor::Phone);
     running.signIn(test::demo::manager);
     running.startInspection(test::demo::harborPoint);
-    return ratio(storingAndShowing(running, 5000), storingAndShowing(running, 500));
+    return growth([&](int lineCount) { return storingAndShowing(running, lineCount); }, 500);
 });
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "bench/Figure.h"
-#include "features/inspection/services/PendingRatings.h"
+#include "bench/ScriptGarbage.h"
 #include "model/inspection/Inspection.h"
 #include "support/Fixture.h"
 #include "support/app/RunningApp.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vz::bench {
@@ -60,17 +61,41 @@ const Figure ratingTap("rating-tap", 1.5, [] {
     return ratio(tapping(running, 1000), tapping(running, 20));
 });
 
-/// Two ratings take turns, so that every round changes every entry.
-Sample marking(int serviceCount)
+/// Opens the Services tab with so many unrated services and the Mark-all panel, chooses a rating, and applies it to
+/// every service, up to the frame that shows the list after it.
+Sample markingAll(RunningApp& running, int serviceCount)
 {
-    return timed([services = servicesOfOneScale(serviceCount),
-                  ratings = std::array{make<CustomRating>(), make<CustomRating>()}] {
-        for (const auto& rating : ratings)
-            markAll(services, {{demo::threeLevels.id, rating}}, MarkContext::ALL);
-    });
+    return [&running, serviceCount] {
+        UiDriver& ui = running.ui;
+        const auto inspection = running.startInspection(demo::birchStreet);
+        inspection->setServiceList(servicesOfOneScale(serviceCount));
+        running.open(routes::inspection());
+        ui.tap("markAllButton");
+        ui.tap(ui.find("OK", &ui.find("ratingSystem")));
+        const QPointF apply = ui.centreOf("applyButton");
+        ui.grab();
+        collectScriptGarbage();
+        const double cost = costOf([&] {
+            ui.tapAt(apply);
+            ui.grab();
+        });
+        if (std::ranges::any_of(inspection->serviceList(),
+                                [](const auto& service) { return !service->currentDetail()->rating(); }))
+            qFatal("Mark all left a service unrated.");
+        app().navigator().pop();
+        ui.settle();
+        return cost;
+    };
 }
 
-const Figure markAllGrowth("mark-all-growth", 12, [] { return ratio(marking(1000), marking(100), 31); });
+const Figure markAllGrowth("mark-all-growth", 12, [] {
+    useTestSettings();
+    FakeDevice device;
+    ManualClock clock;
+    RunningApp running(device, clock, FormFactor::Phone);
+    running.signIn(demo::field);
+    return growth([&](int serviceCount) { return markingAll(running, serviceCount); }, 100);
+});
 
 } // namespace
 } // namespace vz::bench

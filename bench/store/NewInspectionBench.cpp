@@ -51,6 +51,7 @@ LocationDownload downloadOfSize(int size)
     return download;
 }
 
+/// Starts an inspection at a location of that size.
 Sample newInspectionOfSize(int size)
 {
     return [size] {
@@ -63,12 +64,11 @@ Sample newInspectionOfSize(int size)
         test::TestStore::waitForWrites();
 
         Ref<Inspection> second;
-        return millisecondsOf([&] { second = test::startInspection(); });
+        return costOf([&] { second = test::startInspection(); });
     };
 }
 
-const Figure newInspectionGrowth("new-inspection-growth", 12,
-                                 [] { return ratio(newInspectionOfSize(1000), newInspectionOfSize(100), 21); });
+const Figure newInspectionGrowth("new-inspection-growth", 12, [] { return growth(newInspectionOfSize, 100, 9); });
 
 } // namespace
 } // namespace vz::bench

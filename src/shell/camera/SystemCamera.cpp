@@ -14,9 +14,6 @@
 namespace vz {
 namespace {
 
-// Until the pipeline has made the photo small, it should lose nothing.
-constexpr int captureQuality = 98;
-
 QCameraDevice preferredDevice()
 {
     const QList<QCameraDevice> devices = QMediaDevices::videoInputs();

@@ -15,6 +15,9 @@ public:
     void stop() override;
     void capture(Callback<const QByteArray&> answer) override;
 
+    /// Until the pipeline has made the photo small, it should lose nothing.
+    static constexpr int captureQuality = 98;
+
 private:
     struct Session;
 
