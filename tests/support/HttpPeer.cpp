@@ -37,21 +37,24 @@ void HttpPeer::Request::sendRaw(const QByteArray& bytes) const
         socket->write(bytes);
 }
 
-void HttpPeer::Request::stream(const QByteArray& head, const QByteArray& piece, qint64 upTo) const
+std::shared_ptr<const qint64> HttpPeer::Request::stream(const QByteArray& head, const QByteArray& piece,
+                                                        qint64 upTo) const
 {
+    auto sent = std::make_shared<qint64>(0);
     sendRaw(head);
     if (!socket)
-        return;
-    const auto sendMore = [socket = socket.data(), piece, remaining = std::make_shared<qint64>(upTo)] {
-        if (*remaining <= 0)
+        return sent;
+    const auto sendMore = [socket = socket.data(), piece, upTo, sent] {
+        if (*sent >= upTo)
             return socket->disconnectFromHost();
         if (socket->bytesToWrite() < piece.size()) {
             socket->write(piece);
-            *remaining -= piece.size();
+            *sent += piece.size();
         }
     };
     QObject::connect(socket, &QTcpSocket::bytesWritten, socket, sendMore);
     sendMore();
+    return sent;
 }
 
 void HttpPeer::Request::hangUp() const

@@ -9,8 +9,6 @@
 #include <QTcpServer>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 namespace vz::test {
 namespace {
 
@@ -40,14 +38,6 @@ protected:
     void answerWith(const QByteArray& body, int status = 200, const QByteArray& headers = {})
     {
         peer.onRequest = [=](const Request& request) { request.answer(body, status, headers); };
-    }
-
-    /// In bytes, of this process so far.
-    static qint64 peakMemory()
-    {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return qint64(usage.ru_maxrss) * 1024;
     }
 
     /// Long enough for a few bytes to cross the loopback and reach the client's thread and then this one.
@@ -170,30 +160,33 @@ TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
     EXPECT_THAT(response.errorText.toStdString(), testing::HasSubstr("self-signed"));
 }
 
-TEST_F(HttpClientTest, GivesUpOnAnAnswerWithoutEndAndHoldsNoMoreThanTheLargestAnswer)
+TEST_F(HttpClientTest, GivesUpOnAnAnswerWithoutEndAndTakesInNoMoreThanTheLargestAnswer)
 {
     const QByteArray megabyte(1 << 20, 'x');
+    std::shared_ptr<const qint64> sent;
     const std::pair<const char*, std::function<void(const Request&)>> peers[] = {
         {"chunked",
          [&](const Request& request) {
-             request.stream("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "100000\r\n" + megabyte + "\r\n",
-                            endlessness);
+             sent = request.stream("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                   "100000\r\n" + megabyte + "\r\n", endlessness);
          }},
         {"announced",
          [&](const Request& request) {
-             request.stream("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", megabyte, endlessness);
+             sent = request.stream("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", megabyte, endlessness);
          }},
     };
     for (const auto& [name, onRequest] : peers) {
         SCOPED_TRACE(name);
         peer.onRequest = onRequest;
-        const qint64 before = peakMemory();
 
         const HttpResponse response = post(order());
 
         EXPECT_EQ(response.error, HttpError::Malformed);
         EXPECT_TRUE(response.body.isEmpty());
-        EXPECT_LT(peakMemory() - before, 2 * HttpClient::largestAnswer);
+        // What the client let in is what it held, since the peer sends only as fast as the client reads. The network
+        // thread reads ahead of the checks by what its buffers hold.
+        ASSERT_TRUE(sent);
+        EXPECT_LT(*sent, 4 * HttpClient::largestAnswer);
     }
 }
 
