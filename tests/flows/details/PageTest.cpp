@@ -71,7 +71,8 @@ TEST_P(Page, ActsOnTheWorkOrderThatIsShownBeforeTheServerHasAnswered)
     EXPECT_EQ(note.kind, routes::ReplyKind::InternalNote);
     ui.back();
     ui.tap("forwardBtn");
-    EXPECT_EQ(app().navigator().activeView()->viewData(routes::workOrderForward)->id(), demo::brokenScrubber.id);
+    EXPECT_EQ(app().navigator().activeView()->viewData(routes::workOrderForward).message->id(),
+              demo::brokenScrubber.id);
 }
 
 TEST_P(Page, FilesAfterAskingAndStaysWhenTheServerDoesNot)
