@@ -140,6 +140,11 @@ TEST_P(Reply, KeepsTheDraftWhenASendFailsAndArrivesOnceForEachTry)
     send();
     EXPECT_TRUE(says(u"air.error.maxFileQuotaExceeded"_s));
 
+    server.arrange(replyCall, {.kind = Mishap::Substitute, .afterActing = true});
+    send();
+    EXPECT_TRUE(saysNoConnection()) << "unlike a forward, a reply is sent only when the server says so";
+    EXPECT_TRUE(app().isShowing(routes::workOrderReply));
+
     server.forgetRequests();
     server.arrange(replyCall, {.kind = Mishap::Hold});
     ui.tap("sendButton");
