@@ -39,6 +39,11 @@ TEST_P(Page, ShowsTheThreadAndOpensItsDeficienciesAndFiles)
     ui.back();
     EXPECT_TRUE(ui.shows("replyBtn"));
     EXPECT_FALSE(page().isLoading());
+
+    EXPECT_FALSE(ui.shows(text("air.error.CannotOpenFile")));
+    device.opensUrls = false;
+    ui.tap("Inspection report.pdf");
+    EXPECT_TRUE(ui.shows(text("air.error.CannotOpenFile")));
 }
 
 TEST_P(Page, AnEntryThatIsNoLongerShownOpensNothing)
