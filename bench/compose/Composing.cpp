@@ -50,7 +50,7 @@ Sample tappingAType(RunningApp& running, int count)
     return [&running, count] {
         running.server.arrange(u"getServiceLocationWorkOrderData"_s,
                                {.kind = dev::Mishap::Substitute, .result = locationData(count)});
-        running.open(routes::workOrderForward(running.server.world().workOrder(demo::ceilingLeak.id).message));
+        running.open(routes::workOrderForward({running.server.world().workOrder(demo::ceilingLeak.id).message}));
         running.ui.waitFor(demo::cleaning.name);
         const QPointF row = running.ui.centreOf(demo::cleaning.name);
         collectScriptGarbage();

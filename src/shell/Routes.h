@@ -3,6 +3,7 @@
 #include "model/locations/ServiceLocation.h"
 #include "model/questions/DynamicInspectionTemplate.h"
 #include "model/workorders/Message.h"
+#include "platform/Callback.h"
 #include "ui/navigation/Route.h"
 
 /// The screens that the shell or another feature opens, and their view data. A screen that only its own feature opens
@@ -55,11 +56,19 @@ enum class ReplyKind { Reply, InternalNote };
 struct WorkOrderReply {
     Ref<Message> message;
     ReplyKind kind = ReplyKind::Reply;
+    /// Called once the server has taken the post, which the thread does not show yet.
+    Callback<> onPosted = {};
+};
+
+struct WorkOrderForward {
+    Ref<Message> message;
+    /// As for a reply.
+    Callback<> onPosted = {};
 };
 
 inline constexpr Route<> workOrderNew{"WorkOrderNewScreen"};
 inline constexpr Route<WorkOrderReply> workOrderReply{"WorkOrderReplyScreen"};
-inline constexpr Route<Ref<Message>> workOrderForward{"WorkOrderForwardScreen"};
+inline constexpr Route<WorkOrderForward> workOrderForward{"WorkOrderForwardScreen"};
 
 struct WorkOrderQuestions {
     QString messageID;

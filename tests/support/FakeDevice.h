@@ -17,7 +17,12 @@ public:
     QString language() const override { return languageCode; }
     ConnectionType connectionType() const override { return connection; }
     QString storageDirectory() const override { return dataFolder; }
-    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+    bool openUrl(const QUrl& url) override
+    {
+        if (opensUrls)
+            openedUrls.append(url);
+        return opensUrls;
+    }
     void setKeepRunning(bool keepRunning) override { isKeptRunning = keepRunning; }
     ExtensionContext* extensionContext(QLatin1StringView id) override { return extensions.value(id); }
 
@@ -31,6 +36,8 @@ public:
     ConnectionType connection = ConnectionType::Unmetered;
     QString dataFolder = m_folder.path();
     QList<QUrl> openedUrls;
+    /// Whether anything on the device takes a link.
+    bool opensUrls = true;
     QHash<QString, ExtensionContext*> extensions;
     bool isKeptRunning = false;
 };

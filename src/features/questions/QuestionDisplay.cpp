@@ -69,9 +69,12 @@ QList<int> QuestionDisplay::chosen() const
 void QuestionDisplay::type(const QString& text)
 {
     m_typedText = text;
-    const bool passes = m_rules.faultOf(text).isEmpty();
-    m_question->setIsValid(passes);
-    m_question->setAnswer(passes && !text.isEmpty() ? text : u""_s);
+    const QString fault = m_rules.faultOf(text);
+    m_question->setIsValid(fault.isEmpty());
+    m_question->setAnswer(fault.isEmpty() && !text.isEmpty() ? text : u""_s);
+    // Once explained, a refusal keeps up with the typing, so that it never speaks of a text that has been mended.
+    if (m_isExplaining)
+        explain(fault);
 }
 
 void QuestionDisplay::setTyping(bool typing)
@@ -79,8 +82,8 @@ void QuestionDisplay::setTyping(bool typing)
     m_typing = typing;
     if (!typing) {
         type(m_typedText);
-        m_errorMessage = m_rules.faultOf(m_typedText);
-        emit errorMessageChanged();
+        explain(m_rules.faultOf(m_typedText));
+        m_isExplaining = !m_errorMessage.isEmpty();
     }
     emit showsInvalidChanged();
 }
@@ -101,6 +104,15 @@ void QuestionDisplay::tick(int index, bool ticked)
     if (ticked)
         indexes.insert(std::ranges::lower_bound(indexes, index), index);
     writeChoices(indexes);
+}
+
+void QuestionDisplay::explain(const QString& fault)
+{
+    if (fault == m_errorMessage)
+        return;
+    m_errorMessage = fault;
+    emit errorMessageChanged();
+    emit showsInvalidChanged();
 }
 
 void QuestionDisplay::writeChoices(const QList<int>& indexes)

@@ -24,7 +24,8 @@ class QuestionDisplay : public QQuickItem {
     /// The positions in `choices` that the answer names.
     Q_PROPERTY(QList<int> chosen READ chosen NOTIFY answerChanged)
     Q_PROPERTY(bool isValid READ isValid NOTIFY answerChanged)
-    /// Why the text was refused when its field was last left.
+    /// Why the text was refused when its field was last left. From then on it follows the text as it is typed, until
+    /// the field is left with a text that passes.
     Q_PROPERTY(QString errorMessage MEMBER m_errorMessage NOTIFY errorMessageChanged)
     /// Whether the field is drawn as refused: not while it is being typed in, unless its refusal is explained.
     Q_PROPERTY(bool showsInvalid READ showsInvalid NOTIFY showsInvalidChanged)
@@ -46,7 +47,7 @@ public:
     QStringList choices() const;
     QList<int> chosen() const;
     bool isValid() const { return m_question->isValid(); }
-    bool showsInvalid() const { return !isValid() && (!m_typing || !m_errorMessage.isEmpty()); }
+    bool showsInvalid() const { return !isValid() && (!m_typing || m_isExplaining); }
 
     Q_INVOKABLE void type(const QString& text);
     /// The field has gained or lost the focus. Once it is left, now is the time to say what is wrong with its text.
@@ -62,6 +63,7 @@ signals:
     void showsInvalidChanged();
 
 private:
+    void explain(const QString& fault);
     void writeChoices(const QList<int>& indexes);
 
     Ref<DynamicQuestion> m_question = make<DynamicQuestion>();
@@ -70,6 +72,7 @@ private:
     QString m_typedText;
     QString m_errorMessage;
     bool m_typing = false;
+    bool m_isExplaining = false;
 };
 
 } // namespace vz

@@ -36,12 +36,11 @@ struct InboxLoaded {
 // From the work-order page and its tabs.
 
 struct ReplyMessage {
-    Ref<Message> message;
-    routes::ReplyKind kind = routes::ReplyKind::Reply;
+    routes::WorkOrderReply reply;
 };
 
 struct ForwardMessage {
-    Ref<Message> message;
+    routes::WorkOrderForward forward;
 };
 
 /// The work order could not be fetched, and there is no usable copy of it.

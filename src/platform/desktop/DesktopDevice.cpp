@@ -54,12 +54,11 @@ ConnectionType DesktopDevice::connectionType() const
     return network.transportMedium() == Medium::Ethernet ? ConnectionType::Wired : ConnectionType::Unmetered;
 }
 
-void DesktopDevice::openUrl(const QUrl& url)
+bool DesktopDevice::openUrl(const QUrl& url)
 {
     // Links come from the server and from other people, and one to a local file could start a program.
     static const QStringList schemes{u"https"_s, u"http"_s, u"tel"_s, u"mailto"_s};
-    if (schemes.contains(url.scheme()))
-        QDesktopServices::openUrl(url);
+    return schemes.contains(url.scheme()) && QDesktopServices::openUrl(url);
 }
 
 void DesktopDevice::followState(Qt::ApplicationState state)

@@ -38,8 +38,8 @@ public:
     /// The application's private folder, which exists.
     virtual QString storageDirectory() const = 0;
 
-    /// Hands a web, "tel:" or "mailto:" link to the system.
-    virtual void openUrl(const QUrl& url) = 0;
+    /// Hands a web, "tel:" or "mailto:" link to the system. False when nothing there has taken it.
+    virtual bool openUrl(const QUrl& url) = 0;
     /// Asks the system not to suspend the application while it is in the background.
     virtual void setKeepRunning(bool keepRunning) = 0;
     /// The native extension with this id, which lives as long as the device; null where it is not installed.

@@ -20,13 +20,6 @@ QSize shrunk(QSize size, int longestSide)
     return size.scaled(longestSide, longestSide, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
-bool isPlainTurn(QImageIOHandler::Transformations orientation)
-{
-    return orientation == QImageIOHandler::TransformationRotate90
-           || orientation == QImageIOHandler::TransformationRotate180
-           || orientation == QImageIOHandler::TransformationRotate270;
-}
-
 } // namespace
 
 QImage normalise(const QByteArray& bytes)
@@ -49,7 +42,7 @@ QByteArray encodeJpeg(const QImage& image, int quality)
 QImage readUpright(QImageReader& reader, int longestSide)
 {
     reader.setScaledSize(shrunk(reader.size(), longestSide));
-    reader.setAutoTransform(isPlainTurn(reader.transformation()));
+    reader.setAutoTransform(true);
     return reader.read();
 }
 

@@ -15,7 +15,7 @@ QImage normalise(const QByteArray& bytes);
 /// Empty for a null image.
 QByteArray encodeJpeg(const QImage& image, int quality);
 
-/// Decodes straight to the smaller size, and never enlarges. The mirrored EXIF orientations are left as they are.
+/// Decodes straight to the smaller size, never enlarges, and turns and flips the picture as its EXIF orientation says.
 QImage readUpright(QImageReader& reader, int longestSide);
 /// With what is transparent made white, and without the metadata.
 QImage onWhite(const QImage& image);

@@ -152,6 +152,23 @@ TEST_F(QuestionsTest, ARefusedTextIsMarkedOnlyOnceItsFieldIsLeftAndThenUntilItIs
     EXPECT_FALSE(isMarked());
 }
 
+TEST_F(QuestionsTest, AnExplainedRefusalFollowsTheTypingUntilTheFieldIsLeftWithAGoodText)
+{
+    openTab();
+    QQuickItem& field = partOf(dispensers);
+    ui.type(field, u"15"_s);
+    ui.tap("Freezer temperature");
+    ui.type(field, u"10"_s);
+    EXPECT_FALSE(ui.shows("validationError") || field.property("invalid").toBool()) << "with the focus still there";
+    ui.type(field, u"0"_s);
+    EXPECT_TRUE(ui.shows("This number is too small.") && field.property("invalid").toBool());
+
+    ui.type(field, u"7\n"_s);
+    ui.type(field, u"15"_s);
+    EXPECT_FALSE(ui.shows("validationError")) << "a mended field is explained again once it is left";
+    EXPECT_EQ(dispensers->answer(), u""_s);
+}
+
 TEST_F(QuestionsTest, GoingBackAsksToCloseTheInspection)
 {
     View& view = openTab();

@@ -235,7 +235,8 @@ TEST_F(NewWorkOrder, IsKeptAndSentOnlyOnceWhenTheSendFails)
     const std::pair<Mishap, const char*> failures[]{
         {{.kind = Mishap::Drop, .afterActing = true}, "air.prompt.SendingWOFailedCheckConnection"},
         {{.kind = Mishap::Substitute, .result = u"exceededFileQuota"_s}, "air.error.maxFileQuotaExceeded"},
-        {{.kind = Mishap::Substitute, .result = u"error"_s}, "air.prompt.SendingWOFailedCheckConnection"}};
+        {{.kind = Mishap::Substitute, .result = u"error"_s}, "air.prompt.SendingWOFailedCheckConnection"},
+        {{.kind = Mishap::Substitute, .result = u""_s}, "air.prompt.SendingWOFailedCheckConnection"}};
     for (const auto& [mishap, toast] : failures) {
         server.forgetRequests();
         server.arrange(createCall, mishap);

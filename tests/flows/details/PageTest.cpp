@@ -39,6 +39,11 @@ TEST_P(Page, ShowsTheThreadAndOpensItsDeficienciesAndFiles)
     ui.back();
     EXPECT_TRUE(ui.shows("replyBtn"));
     EXPECT_FALSE(page().isLoading());
+
+    EXPECT_FALSE(ui.shows(text("air.error.CannotOpenFile")));
+    device.opensUrls = false;
+    ui.tap("Inspection report.pdf");
+    EXPECT_TRUE(ui.shows(text("air.error.CannotOpenFile")));
 }
 
 TEST_P(Page, AnEntryThatIsNoLongerShownOpensNothing)
@@ -71,7 +76,8 @@ TEST_P(Page, ActsOnTheWorkOrderThatIsShownBeforeTheServerHasAnswered)
     EXPECT_EQ(note.kind, routes::ReplyKind::InternalNote);
     ui.back();
     ui.tap("forwardBtn");
-    EXPECT_EQ(app().navigator().activeView()->viewData(routes::workOrderForward)->id(), demo::brokenScrubber.id);
+    EXPECT_EQ(app().navigator().activeView()->viewData(routes::workOrderForward).message->id(),
+              demo::brokenScrubber.id);
 }
 
 TEST_P(Page, FilesAfterAskingAndStaysWhenTheServerDoesNot)

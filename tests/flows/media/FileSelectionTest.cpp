@@ -5,10 +5,12 @@
 #include "store/InspectionDAO.h"
 #include "store/pictures/PictureUtils.h"
 #include "support/Faults.h"
+#include "support/Printers.h"
 #include "support/ScriptedExtension.h"
 #include "support/app/AppFixture.h"
 
 #include <QDir>
+#include <QPainter>
 
 namespace vz::test {
 namespace {
@@ -17,6 +19,67 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Status = Permission::Status;
 using namespace FileSelectionUtil;
+
+/// Red grows to the right and green downwards, so that every turn and every mirror image looks different.
+QImage uprightPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(255 * x / size.width(), 255 * y / size.height(), 60));
+    }
+    return image;
+}
+
+/// How a file lays out the upright picture, for each EXIF orientation in turn: its rows are the picture's columns
+/// when `transposed`, and its first pixel is at the picture's right or bottom edge as the other two say.
+struct StoredRows {
+    bool transposed;
+    bool fromRight;
+    bool fromBottom;
+};
+
+const StoredRows storedRows[]{{false, false, false}, {false, true, false}, {false, true, true}, {false, false, true},
+                              {true, false, false},  {true, true, false},  {true, true, true},  {true, false, true}};
+
+/// The pixel of the upright picture that a camera stores at (x, y) when it tags its file with the orientation.
+QPoint uprightPixelOf(int orientation, int x, int y, QSize upright)
+{
+    const StoredRows rows = storedRows[orientation - 1];
+    const QPoint point = rows.transposed ? QPoint(y, x) : QPoint(x, y);
+    return {rows.fromRight ? upright.width() - 1 - point.x() : point.x(),
+            rows.fromBottom ? upright.height() - 1 - point.y() : point.y()};
+}
+
+/// A JPEG file as a camera writes it: its rows as the sensor saw them, and the way to turn them upright in EXIF.
+QByteArray cameraJpeg(const QImage& upright, int orientation)
+{
+    const QSize size = storedRows[orientation - 1].transposed ? upright.size().transposed() : upright.size();
+    QImage stored(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            stored.setPixel(x, y, upright.pixel(uprightPixelOf(orientation, x, y, upright.size())));
+    }
+    // APP1: "Exif", a big-endian TIFF header, and one IFD whose only entry is the Orientation tag (a SHORT).
+    const QByteArray app1 = QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a00000008 0001 0112 0003 00000001 00")
+                            + char(orientation) + QByteArray(6, 0);
+    return PicturePipeline::encodeJpeg(stored, 95).insert(2, app1);
+}
+
+/// The largest difference in any channel of any pixel.
+int largestDifference(const QImage& image, const QImage& expected)
+{
+    int largest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
 
 class FileSelection : public AppFixture {
 protected:
@@ -61,6 +124,22 @@ TEST_F(FileSelection, APhotoIsStoredSmallAndOutlivesACleanUpWhileItsAnswerIsKept
     EXPECT_EQ(QImage(last.localFile, "jpeg").size(), QSize(700, 525));
     EXPECT_FALSE(camera.isRunning);
     EXPECT_THAT(ui.stage().openPopUps(), IsEmpty());
+}
+
+TEST_F(FileSelection, APhotoIsStoredUprightWhicheverWayTheCameraTaggedIt)
+{
+    const QImage upright = uprightPicture({1400, 1050});
+    const QImage expected = upright.scaled(700, 525, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        userPicks({fileWith(u"tagged%1.jpg"_s.arg(orientation), cameraJpeg(upright, orientation))});
+        ask(browseCameraRoll);
+        ui.waitUntil([&] { return answers.size() == orientation; });
+
+        const QImage stored(last.localFile, "jpeg");
+        ASSERT_EQ(stored.size(), expected.size());
+        EXPECT_LE(largestDifference(stored, expected), 24);
+    }
 }
 
 TEST_F(FileSelection, EveryWayToEndWithoutAPictureIsAnswered)

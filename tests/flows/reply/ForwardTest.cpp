@@ -67,6 +67,29 @@ TEST_P(Forward, OfAClientNeedsAClientRecipientAndKeepsTheChoiceWhenRefusedOrCut)
     EXPECT_EQ(textIn(posted(forwardCall), u"clientMessageRecipientTypeNoneIDsCSV"), demo::frontDesk.positionID());
 }
 
+TEST_P(Forward, ThatTheServerTakesWithoutAWordIsSentOnceAndShownInTheThread)
+{
+    server.world().workOrder(demo::ceilingLeak.id).recipientPositionIDs = {};
+    enterAs(demo::dispatch);
+    followLinkTo(demo::ceilingLeak);
+    for (const auto& [answer, person] : {std::pair{Value(), demo::field}, {Value(u""_s), demo::nightSupervisor}}) {
+        const qsizetype entries = onServer(demo::ceilingLeak).messageDetails().size();
+        ui.tap("forwardBtn");
+        waitForAnswer();
+        toggleIn("spContactsButton", person);
+        server.arrange(forwardCall, {.kind = Mishap::Substitute, .afterActing = true, .result = answer});
+        send();
+
+        ASSERT_FALSE(app().isShowing(routes::workOrderForward));
+        EXPECT_TRUE(says(u"air.prompt.WorkOrderForwarded"_s));
+        EXPECT_EQ(server.requests(forwardCall).size(), 1);
+        EXPECT_EQ(onServer(demo::ceilingLeak).messageDetails().size(), entries + 1);
+        ui.waitFor(text("pt.workOrder.forwarded", {person.firstName + u' ' + person.lastName}));
+        server.forgetRequests();
+        ui.advance(3s);
+    }
+}
+
 TEST_P(Forward, StaysForTheBackKeyOnlyWhileADrawerIsOpen)
 {
     openForm(demo::dispatch, demo::ceilingLeak, "forwardBtn");

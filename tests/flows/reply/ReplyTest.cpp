@@ -102,6 +102,29 @@ TEST_P(Reply, IsInternalThroughoutAsANoteOrToAnInternalWorkOrder)
     }
 }
 
+TEST_P(Reply, OrNoteIsToldAndShownInTheThreadOnceTheServerHasTakenIt)
+{
+    const struct {
+        const char* button;
+        const char* input;
+        const char* sent;
+        QString entry;
+    } posts[] = {{"replyBtn", "messageInput", "air.prompt.ReplySent", u"Tiles are in."_s},
+                 {"noteBtn", "internalNoteInput", "air.prompt.InternalNoteAdded", u"Order parts"_s}};
+    enterAs(demo::dispatch);
+    followLinkTo(demo::ceilingLeak);
+    for (const auto& [button, input, sent, entry] : posts) {
+        ui.tap(button);
+        waitForAnswer();
+        ui.type(input, entry);
+        send();
+
+        EXPECT_TRUE(says(QString::fromLatin1(sent)));
+        ui.waitFor(input == "messageInput"_L1 ? entry : text("prompt.InternalNote") + u'\n' + entry);
+        ui.advance(3s);
+    }
+}
+
 TEST_P(Reply, KeepsTheDraftWhenASendFailsAndArrivesOnceForEachTry)
 {
     openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
@@ -116,6 +139,11 @@ TEST_P(Reply, KeepsTheDraftWhenASendFailsAndArrivesOnceForEachTry)
     server.arrange(replyCall, {.kind = Mishap::Substitute, .result = u"exceededFileQuota"_s});
     send();
     EXPECT_TRUE(says(u"air.error.maxFileQuotaExceeded"_s));
+
+    server.arrange(replyCall, {.kind = Mishap::Substitute, .afterActing = true});
+    send();
+    EXPECT_TRUE(saysNoConnection()) << "unlike a forward, a reply is sent only when the server says so";
+    EXPECT_TRUE(app().isShowing(routes::workOrderReply));
 
     server.forgetRequests();
     server.arrange(replyCall, {.kind = Mishap::Hold});

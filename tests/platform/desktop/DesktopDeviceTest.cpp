@@ -34,12 +34,15 @@ TEST(DesktopDeviceTest, OpensNoLocalFile)
 {
     DesktopDevice device({});
     LinkHandler handler;
+    QStringList taken;
     for (const QString& scheme : {u"file"_s, u"tel"_s}) {
         QDesktopServices::setUrlHandler(scheme, &handler, "open");
-        device.openUrl(QUrl(scheme + ":123"_L1));
+        if (device.openUrl(QUrl(scheme + ":123"_L1)))
+            taken.append(scheme);
         QDesktopServices::unsetUrlHandler(scheme);
     }
     EXPECT_EQ(handler.opened, QStringList{u"tel"_s});
+    EXPECT_EQ(taken, QStringList{u"tel"_s});
 }
 
 } // namespace

@@ -29,6 +29,10 @@ const AppScene reply(u"WorkOrderReplyView"_s, [](RunningApp& running, Studio& st
     ui.tap("noteBtn");
     ui.waitFor("internalNoteInput");
     studio.shoot(ui, u"note"_s);
+    ui.type("internalNoteInput", u"Tiles ordered from the usual supplier."_s);
+    ui.tap("sendButton");
+    ui.waitFor(Texts::get(u"prompt.InternalNote"_s) + u'\n' + u"Tiles ordered from the usual supplier."_s);
+    studio.shoot(ui, u"sent"_s);
 });
 
 const AppScene forward(u"WorkOrderForwardView"_s, [](RunningApp& running, Studio& studio) {

@@ -17,6 +17,11 @@ const AppScene page(u"MessageDetailsView"_s, [](RunningApp& running, Studio& stu
     UiDriver& ui = running.ui;
     openWorkOrder(running, studio, demo::dispatch, demo::ceilingLeak);
     studio.shoot(ui);
+    studio.device.opensUrls = false;
+    ui.tap("Flood test pictures.pdf");
+    studio.shoot(ui, u"unopenable"_s);
+    studio.device.opensUrls = true;
+    ui.advance(std::chrono::seconds(3));
     ui.drag("messageDetailScroller", {0, -330});
     studio.shoot(ui, u"notes"_s);
     ui.tap("fileBtn");

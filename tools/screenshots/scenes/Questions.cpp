@@ -23,6 +23,8 @@ const Scene editable(u"CustomQuestionsView"_s, [](Studio& studio) {
     ui.tap(questions.temperature->prompt());
     ui.type(*ui.findAll("answerInput").at(2), u"15\n"_s);
     studio.shoot(ui, u"refused"_s);
+    ui.type(*ui.findAll("answerInput").at(2), u"7"_s);
+    studio.shoot(ui, u"mended"_s);
 });
 
 const Scene inAForm(u"QuestionBlocks"_s, [](Studio& studio) {

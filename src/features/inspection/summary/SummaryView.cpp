@@ -1,7 +1,10 @@
 #include "features/inspection/summary/SummaryView.h"
 
 #include "features/inspection/summary/Scores.h"
+#include "model/VZResourceManager.h"
 #include "store/InspectionDAO.h"
+
+#include <QRegularExpression>
 
 namespace vz {
 namespace {
@@ -19,6 +22,13 @@ Map<Ref<CustomRatingTemplate>> scalesOf(const Inspection& inspection)
 }
 
 } // namespace
+
+QString SummaryView::caption(const QString& key)
+{
+    // A line may break after a slash, and a word joiner forbids that.
+    static const QRegularExpression slashInWord(u"(?<=\\w)/(?=\\w)"_s);
+    return VZResourceManager::getString(key).replace(slashInWord, u"/\u2060"_s);
+}
 
 void SummaryView::activate()
 {

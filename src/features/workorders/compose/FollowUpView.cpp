@@ -26,11 +26,12 @@ void FollowUpView::remove()
     m_wait.end();
 }
 
-void FollowUpView::begin(Ref<Message> message)
+void FollowUpView::begin(Ref<Message> message, Callback<> onPosted)
 {
     if (!message || message->id().isEmpty())
         return;
     m_message = std::move(message);
+    m_onPosted = std::move(onPosted);
     emit messageChanged();
     m_wait = BusyWait(this);
     load();
@@ -76,6 +77,8 @@ void FollowUpView::takeOutcome(Outcome outcome)
 {
     if (outcome == Outcome::Sent) {
         m_wait.end();
+        m_onPosted();
+        showToast(this, sentText());
         return goBack();
     }
     const QString key = outcome == Outcome::OverQuota ? u"air.error.maxFileQuotaExceeded"_s : noConnection;

@@ -46,8 +46,11 @@ protected:
     virtual void submit() = 0;
     /// The post is leaving. The server may take it even if no answer comes back.
     virtual void posting() {}
+    /// What the user is told once the server has taken the post.
+    virtual QString sentText() const = 0;
 
-    void begin(Ref<Message> message);
+    /// `onPosted` is called once the server has taken a post.
+    void begin(Ref<Message> message, Callback<> onPosted);
     WorkOrderDataManager::Answer awaitedAnswer();
     void post(Operation operation, const Post& record);
 
@@ -60,6 +63,7 @@ private:
     void takeOutcome(Outcome outcome);
 
     Ref<Message> m_message = make<Message>();
+    Callback<> m_onPosted;
     WorkOrderDataManager m_service;
     BusyWait m_wait;
     int m_pendingLoads = 0;

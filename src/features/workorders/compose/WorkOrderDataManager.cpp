@@ -73,6 +73,18 @@ Outcome failureOf(const Value& word)
     return word.to<QString>() == "exceededFileQuota"_L1 ? Outcome::OverQuota : Outcome::Failed;
 }
 
+Outcome outcomeOf(const Value& word)
+{
+    return word.to<QString>() == "success"_L1 ? Outcome::Sent : failureOf(word);
+}
+
+/// A server may take a forward and answer nothing, and then the recipients have it: to send it again would be twice.
+Outcome forwardOutcomeOf(const Value& word)
+{
+    const QString* text = word.getIf<QString>();
+    return word.isNull() || (text && text->isEmpty()) ? Outcome::Sent : outcomeOf(word);
+}
+
 } // namespace
 
 WorkOrderDataManager::WorkOrderDataManager() : m_isClient(signedInUser().isClientUser()) {}
@@ -145,22 +157,22 @@ void WorkOrderDataManager::getMTDynamicInspectionsListByMessageID(const QString&
 
 void WorkOrderDataManager::createNewWorkOrder(const Post& post, Callback<Outcome> ended)
 {
-    send(u"createNewWorkOrder"_s, {post.record(), m_isClient}, std::move(ended));
+    send(u"createNewWorkOrder"_s, {post.record(), m_isClient}, outcomeOf, std::move(ended));
 }
 
 void WorkOrderDataManager::saveReply(const Post& post, Callback<Outcome> ended)
 {
-    send(u"saveReply"_s, {post.record(), m_isClient}, std::move(ended));
+    send(u"saveReply"_s, {post.record(), m_isClient}, outcomeOf, std::move(ended));
 }
 
 void WorkOrderDataManager::saveInternalNote(const Post& post, Callback<Outcome> ended)
 {
-    send(u"saveInternalNote"_s, {post.record()}, std::move(ended));
+    send(u"saveInternalNote"_s, {post.record()}, outcomeOf, std::move(ended));
 }
 
 void WorkOrderDataManager::saveMessageForward(const Post& post, Callback<Outcome> ended)
 {
-    send(u"saveMessageForward"_s, {post.record(), m_isClient}, std::move(ended));
+    send(u"saveMessageForward"_s, {post.record(), m_isClient}, forwardOutcomeOf, std::move(ended));
 }
 
 QString WorkOrderDataManager::getMessageTypeIDsCSV() const
@@ -257,11 +269,10 @@ void WorkOrderDataManager::load(const QString& operation, std::vector<Value> arg
                        m_lifetime.bind<Fault>([failed = answer.failed](const Fault&) { failed(); }));
 }
 
-void WorkOrderDataManager::send(const QString& operation, std::vector<Value> arguments, Callback<Outcome> ended)
+void WorkOrderDataManager::send(const QString& operation, std::vector<Value> arguments,
+                                Outcome (*readAnswer)(const Value&), Callback<Outcome> ended)
 {
-    const auto takeWord = [ended](const Value& word) {
-        ended(word.to<QString>() == "success"_L1 ? Outcome::Sent : failureOf(word));
-    };
+    const auto takeWord = [ended, readAnswer](const Value& word) { ended(readAnswer(word)); };
     m_dataService.call(operation, std::move(arguments), m_lifetime.bind<Value>(takeWord),
                        m_lifetime.bind<Fault>([ended](const Fault& fault) { ended(failureOf(fault.body)); }));
 }

@@ -42,6 +42,7 @@ public:
     void createNewWorkOrder(const Post& post, Callback<Outcome> ended);
     void saveReply(const Post& post, Callback<Outcome> ended);
     void saveInternalNote(const Post& post, Callback<Outcome> ended);
+    /// A server may answer a forward that it has taken with nothing at all.
     void saveMessageForward(const Post& post, Callback<Outcome> ended);
 
     /// No answer that is still due is stored or passed on.
@@ -89,7 +90,9 @@ private:
                                   Answer answer);
     void load(const QString& operation, std::vector<Value> arguments, std::function<void(const Value&)> store,
               Answer answer);
-    void send(const QString& operation, std::vector<Value> arguments, Callback<Outcome> ended);
+    /// `readAnswer` tells from the server's answer how the post has fared.
+    void send(const QString& operation, std::vector<Value> arguments, Outcome (*readAnswer)(const Value&),
+              Callback<Outcome> ended);
 
     RemoteObject m_dataService{destinations::composing};
     CallbackScope m_lifetime;

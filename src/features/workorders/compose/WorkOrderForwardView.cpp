@@ -20,7 +20,8 @@ void WorkOrderForwardView::selectMessageRecipients()
 
 void WorkOrderForwardView::initialize()
 {
-    begin(viewData(routes::workOrderForward));
+    const routes::WorkOrderForward forward = viewData(routes::workOrderForward);
+    begin(forward.message, forward.onPosted);
 }
 
 void WorkOrderForwardView::load()
@@ -49,6 +50,11 @@ void WorkOrderForwardView::submit()
     record.add(u"messageID"_s, message().id());
     record.add(u"subLocSec"_s, u""_s);
     post(&WorkOrderDataManager::saveMessageForward, record);
+}
+
+QString WorkOrderForwardView::sentText() const
+{
+    return Texts::get(u"air.prompt.WorkOrderForwarded"_s);
 }
 
 RecipientPicker& WorkOrderForwardView::clientContacts() const

@@ -19,6 +19,7 @@ protected:
     void load() override;
     void fillForm() override;
     void submit() override;
+    QString sentText() const override;
 
 private:
     RecipientPicker& clientContacts() const;

@@ -16,7 +16,7 @@ void WorkOrderReplyView::initialize()
 {
     const routes::WorkOrderReply reply = viewData(routes::workOrderReply);
     m_isInternalNote = reply.kind == routes::ReplyKind::InternalNote;
-    begin(reply.message);
+    begin(reply.message, reply.onPosted);
     emit modeChanged();
     listen<ChooserAnswered>(
         [this](const ChooserAnswered& answer) { fileAttachmentGroup().handleDropboxFileSelection(answer.link); });
@@ -58,6 +58,11 @@ void WorkOrderReplyView::submit()
 void WorkOrderReplyView::posting()
 {
     InboxState::current().needsRefresh = true;
+}
+
+QString WorkOrderReplyView::sentText() const
+{
+    return Texts::get(m_isInternalNote ? u"air.prompt.InternalNoteAdded"_s : u"air.prompt.ReplySent"_s);
 }
 
 FileAttachmentGroup& WorkOrderReplyView::fileAttachmentGroup() const

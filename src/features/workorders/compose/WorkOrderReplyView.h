@@ -25,6 +25,7 @@ protected:
     void fillForm() override;
     void submit() override;
     void posting() override;
+    QString sentText() const override;
 
 private:
     FileAttachmentGroup& fileAttachmentGroup() const;

@@ -5,6 +5,7 @@
 #include "features/workorders/details/MessageFacts.h"
 #include "features/workorders/details/TabEvents.h"
 #include "platform/device/Device.h"
+#include "ui/kit/dialogs/Notices.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {
@@ -30,8 +31,9 @@ void MessageDetailMessageView::openFile(int entry, int file)
 {
     if (!m_entries.holds(entry))
         return;
-    if (const auto attached = m_entries.at(entry).files.value(file))
-        Device::current().openUrl(downloadUrlOf(*attached, signedInUser()));
+    const auto attached = m_entries.at(entry).files.value(file);
+    if (attached && !Device::current().openUrl(downloadUrlOf(*attached, signedInUser())))
+        showToast(this, Texts::get(u"air.error.CannotOpenFile"_s));
 }
 
 void MessageDetailMessageView::sendToServiceProvider()

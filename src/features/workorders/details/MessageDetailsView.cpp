@@ -68,10 +68,11 @@ void MessageDetailsView::forward()
     if (!m_message)
         return;
     AppData::getInstance().setCurrentMessage(m_message);
+    const routes::WorkOrderForward forward{m_message, reloadOncePosted()};
     if (stage().isTablet())
-        dispatch(ForwardMessage{m_message});
+        dispatch(ForwardMessage{forward});
     else
-        push(routes::workOrderForward(m_message), Transition::CoverUp);
+        push(routes::workOrderForward(forward), Transition::CoverUp);
 }
 
 void MessageDetailsView::file()
@@ -154,6 +155,8 @@ void MessageDetailsView::initialize()
 
 void MessageDetailsView::activate()
 {
+    if (std::exchange(m_reloadsWhenActive, false))
+        reload();
     if (std::exchange(m_viewCreated, true))
         return;
     if (const QString messageID = firstMessageID(); !messageID.isEmpty()) {
@@ -219,6 +222,7 @@ QString MessageDetailsView::firstMessageID() const
 void MessageDetailsView::turnTo(const QString& messageID)
 {
     part<PopUp>("fileConfirmation").close();
+    m_reloadsWhenActive = false;
     m_messageID = messageID;
     m_message = messageID.isEmpty() ? nullptr : MessageDAO().loadMessage(messageID, signedInUser());
     m_hasGeneralData = m_isReadOnly = m_error = false;
@@ -292,10 +296,20 @@ void MessageDetailsView::compose(routes::ReplyKind kind)
     if (!m_message)
         return;
     AppData::getInstance().setCurrentMessage(m_message);
+    const routes::WorkOrderReply reply{m_message, kind, reloadOncePosted()};
     if (stage().isTablet())
-        dispatch(ReplyMessage{m_message, kind});
+        dispatch(ReplyMessage{reply});
     else
-        push(routes::workOrderReply({m_message, kind}), Transition::CoverUp);
+        push(routes::workOrderReply(reply), Transition::CoverUp);
+}
+
+Callback<> MessageDetailsView::reloadOncePosted()
+{
+    return {this, [this, messageID = m_messageID] {
+                if (messageID != m_messageID)
+                    return;
+                isActive() ? reload() : void(m_reloadsWhenActive = true);
+            }};
 }
 
 void MessageDetailsView::editDueDate()

@@ -77,6 +77,8 @@ private:
     bool hasThread() const;
 
     void compose(routes::ReplyKind kind);
+    /// For a reply or forward, whose entry the thread is to show once the page is in front again.
+    Callback<> reloadOncePosted();
     void editDueDate();
     void takeFiling(const QString& messageID);
     void openUpdateError();
@@ -94,6 +96,7 @@ private:
     bool m_isReadOnly = false;
     bool m_error = false;
     bool m_viewCreated = false;
+    bool m_reloadsWhenActive = false;
 };
 
 } // namespace vz

@@ -77,10 +77,8 @@ void WorkOrderView::listenToInbox()
 
 void WorkOrderView::listenToPage()
 {
-    listen<ReplyMessage>([this](const ReplyMessage& event) {
-        cover(routes::workOrderReply({event.message, event.kind}));
-    });
-    listen<ForwardMessage>([this](const ForwardMessage& event) { cover(routes::workOrderForward(event.message)); });
+    listen<ReplyMessage>([this](const ReplyMessage& event) { cover(routes::workOrderReply(event.reply)); });
+    listen<ForwardMessage>([this](const ForwardMessage& event) { cover(routes::workOrderForward(event.forward)); });
     listen<MessageLoadFailed>([this] { emptyPage(false); });
     listen<FileCloseEvent>([this] {
         emptyPage(true);
