@@ -7,13 +7,12 @@
 #include "platform/records/Conversions.h"
 #include "platform/storage/DurableFile.h"
 #include "platform/storage/PersistenceStore.h"
+#include "platform/storage/Zlib.h"
 #include "session/AppData.h"
 #include "session/Autosave.h"
 #include "store/InspectionDAO.h"
 #include "store/sql/Database.h"
 #include "support/FakeDevice.h"
-
-#include <zlib.h>
 
 namespace vz::bench {
 namespace {
@@ -61,13 +60,10 @@ Ref<Inspection> startInspection()
     return inspection;
 }
 
-void deflateAndWrite(const QByteArray& bytes, const QString& path)
+/// The floor of a save: the app's own compression of the encoded snapshot, and its durable write.
+void compressAndWrite(const QByteArray& bytes, const QString& path)
 {
-    uLongf size = compressBound(uLong(bytes.size()));
-    QByteArray stream(qsizetype(size), Qt::Uninitialized);
-    compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-             uLong(bytes.size()));
-    if (!writeFileDurably(path, QByteArrayView(stream).first(qsizetype(size))))
+    if (!writeFileDurably(path, zlib::compressed(bytes)))
         qFatal("The baseline could not be written.");
 }
 
@@ -91,7 +87,7 @@ const Figure autosave("autosave", 4, [] {
     if (!saved || saved->serviceList().size() != serviceCount)
         qFatal("The inspection cannot be read back.");
     const QByteArray bytes = amf::encode(saved, classAliases()).value();
-    return ratio(timed(save), timed([&] { deflateAndWrite(bytes, device.dataFolder + "/baseline"_L1); }), 21);
+    return ratio(timed(save), timed([&] { compressAndWrite(bytes, device.dataFolder + "/baseline"_L1); }), 21);
 });
 
 } // namespace
