@@ -7,13 +7,12 @@
 #include "platform/records/Conversions.h"
 #include "platform/storage/DurableFile.h"
 #include "platform/storage/PersistenceStore.h"
+#include "platform/storage/Zlib.h"
 #include "session/AppData.h"
 #include "session/Autosave.h"
 #include "store/InspectionDAO.h"
 #include "store/sql/Database.h"
 #include "support/FakeDevice.h"
-
-#include <zlib.h>
 
 namespace vz::bench {
 namespace {
@@ -61,17 +60,17 @@ Ref<Inspection> startInspection()
     return inspection;
 }
 
-void deflateAndWrite(const QByteArray& bytes, const QString& path)
+/// The floor of a save: the app's own compression of the encoded snapshot, and its durable write.
+void compressAndWrite(const QByteArray& bytes, const QString& path)
 {
-    uLongf size = compressBound(uLong(bytes.size()));
-    QByteArray stream(qsizetype(size), Qt::Uninitialized);
-    compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-             uLong(bytes.size()));
-    if (!writeFileDurably(path, QByteArrayView(stream).first(qsizetype(size))))
+    if (!writeFileDurably(path, zlib::compressed(bytes)))
         qFatal("The baseline could not be written.");
 }
 
-const Figure autosave("autosave", 4, [] {
+/// A save of the inspection, against the floor of one. `beforeEachSave` runs outside the timing, `asSaved` within it.
+Measurement overFloor(const std::function<void(Inspection&)>& beforeEachSave = {},
+                      const std::function<void(Inspection&)>& asSaved = {})
+{
     const test::FakeDevice device;
     const SystemClock clock;
     PersistenceStore persistence(device.dataFolder);
@@ -81,17 +80,40 @@ const Figure autosave("autosave", 4, [] {
     if (!BaseDAO().createAndUpdateDatabase())
         qFatal("The store could not be created.");
     appData.setCurrentInspection(startInspection());
+    Inspection& inspection = *appData.currentInspection();
 
     const auto save = [&] {
+        if (asSaved)
+            asSaved(inspection);
         if (!saver.saveInspectionInProgress())
             qFatal("The inspection was not saved.");
     };
     save();
-    const auto saved = InspectionDAO().loadInspection(appData.currentInspection()->id());
+    const auto saved = InspectionDAO().loadInspection(inspection.id());
     if (!saved || saved->serviceList().size() != serviceCount)
         qFatal("The inspection cannot be read back.");
     const QByteArray bytes = amf::encode(saved, classAliases()).value();
-    return ratio(timed(save), timed([&] { deflateAndWrite(bytes, device.dataFolder + "/baseline"_L1); }), 21);
+    const Sample saving = [&] {
+        if (beforeEachSave)
+            beforeEachSave(inspection);
+        return millisecondsOf(save);
+    };
+    return ratio(saving, timed([&] { compressAndWrite(bytes, device.dataFolder + "/baseline"_L1); }), 21);
+}
+
+const Figure autosave("autosave", 4, [] { return overFloor(); });
+
+/// An entry rated and committed, and the save that its commit brings; here the autosave's, until the commit saves
+/// by itself.
+const Figure commitSave("commit-save", 4, [] {
+    int round = 0;
+    return overFloor({}, [&](Inspection& inspection) {
+        const auto service = inspection.serviceList().at(round++ % serviceCount);
+        const auto item = service->trackingItems().first();
+        item->currentDetail()->setRating(item->details().first()->rating());
+        item->currentDetail()->setNotes(u"Checked in round %1"_s.arg(round));
+        inspection.addDetails();
+    });
 });
 
 } // namespace

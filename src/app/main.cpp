@@ -34,10 +34,9 @@ int run(const LaunchOptions& options)
     FileDialogPicker filePicker(options.cameraPath);
     Application application(systemKeychain(options.dataFolder));
 
-    app().showSplash({&device, [&] {
-                          app().start(dataFolder.fault());
-                          dataFolder.deliverLinks({&device, &Device::invoked});
-                      }});
+    app().showSplash();
+    app().start(dataFolder.fault());
+    dataFolder.deliverLinks({&device, &Device::invoked});
     quitOnSignals();
     return QGuiApplication::exec();
 }

@@ -13,6 +13,8 @@ public:
 
     /// Negative when `a` comes first, and 0 for a tie.
     int compare(const QString& a, const QString& b) const { return m_collator.compare(a, b); }
+    /// Compares as compare() does, and far faster where each text is compared many times.
+    QCollatorSortKey keyOf(const QString& text) const { return m_collator.sortKey(text); }
 
     void sortList(const List<QString>& texts) const { texts.sort(std::cref(m_collator)); }
 

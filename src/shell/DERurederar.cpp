@@ -59,11 +59,9 @@ DERurederar* DERurederar::create(QQmlEngine*, QJSEngine*)
     return &current();
 }
 
-void DERurederar::showSplash(Callback<> onceShown)
+void DERurederar::showSplash()
 {
     navigator().replaceAll({splash()});
-    connect(&m_stage, &Stage::frameSwapped, this, std::move(onceShown),
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_stage.show();
 }
 

@@ -33,8 +33,9 @@ public:
     explicit DERurederar(const Device& device);
     static DERurederar* create(QQmlEngine*, QJSEngine*);
 
-    /// Shows the window, and calls back once the splash is on it.
-    void showSplash(Callback<> onceShown);
+    /// Shows the window with the splash on it. start() need not wait for it to be drawn: the splash stays until the
+    /// first view fades in.
+    void showSplash();
     /// Opens the store and shows the first view, or on a data folder that cannot be used only why.
     void start(std::optional<StorageFault> folderFault = {});
 

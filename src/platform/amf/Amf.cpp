@@ -11,7 +11,7 @@ std::optional<QByteArray> encode(const Value& value, const AliasTable& aliases)
     return attempt([&] {
         Output output;
         Writer(output, aliases).write(value);
-        return output.takePieces().join();
+        return output.takeAll();
     });
 }
 

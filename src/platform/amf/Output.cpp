@@ -28,23 +28,26 @@ void Output::ascii(QStringView text)
         bytes[index] = char(characters[index]);
 }
 
-void Output::u29(quint64 number)
+void Output::longU29(quint64 number)
 {
-    // Most numbers written are small: lengths, references and counts.
-    if (number < 0x80) {
-        m_open.push_back(char(number));
-        return;
-    }
     if (number >> 29)
         throw FormatError("a value is too large");
 
-    const bool takesFourBytes = number >> 21;
-    const int lastBits = takesFourBytes ? 8 : 7;
-    for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-        if (takesFourBytes || number >> shift)
-            m_open.push_back(char(number >> shift | 0x80));
+    // Seven bits in each byte but a fourth, which takes eight; all but the last have the high bit set.
+    char bytes[4];
+    size_t count = 0;
+    if (number >> 21) {
+        bytes[count++] = char(number >> 22 | 0x80);
+        bytes[count++] = char(number >> 15 | 0x80);
+        bytes[count++] = char(number >> 8 | 0x80);
+        bytes[count++] = char(number);
+    } else {
+        if (number >> 14)
+            bytes[count++] = char(number >> 14 | 0x80);
+        bytes[count++] = char(number >> 7 | 0x80);
+        bytes[count++] = char(number & 0x7F);
     }
-    m_open.push_back(char(number & ((1 << lastBits) - 1)));
+    m_open.append(bytes, count);
 }
 
 void Output::shortText(const QString& text)
@@ -68,6 +71,12 @@ QByteArrayList Output::takePieces()
 {
     closePiece();
     return std::exchange(m_pieces, {});
+}
+
+QByteArray Output::takeAll()
+{
+    const QByteArrayList pieces = takePieces();
+    return pieces.size() == 1 ? pieces.first() : pieces.join();
 }
 
 void Output::closePiece()

@@ -26,13 +26,23 @@ public:
     void bytes(const QByteArray& bytes);
     /// Text of ASCII characters alone, which are their own UTF-8.
     void ascii(QStringView text);
-    void u29(quint64 number);
+    void u29(quint64 number)
+    {
+        // Most numbers written are small: lengths, references and counts.
+        if (number < 0x80)
+            m_open.push_back(char(number));
+        else
+            longU29(number);
+    }
     void shortText(const QString& text);
 
     qint64 size() const;
     QByteArrayList takePieces();
+    /// All the bytes in one array; shared, not copied, when they are one piece.
+    QByteArray takeAll();
 
 private:
+    void longU29(quint64 number);
     void closePiece();
 
     QByteArrayList m_pieces;

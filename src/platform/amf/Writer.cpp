@@ -1,10 +1,13 @@
 #include "platform/amf/Writer.h"
 
+#include <algorithm>
+
 namespace vz::amf {
 
-void Writer::write(const Value& value)
+void Writer::write(const Value& value, Holder holder)
 {
     const Nesting nesting(m_depth);
+    m_holder = holder;
     std::visit([this](const auto& held) { writeHeld(held); }, value.storage());
 }
 
@@ -56,21 +59,63 @@ void Writer::writeHeld(const QByteArray& bytes)
 
 void Writer::writeHeld(const Ref<Record>& record)
 {
-    const RecordType& type = record->recordType();
+    writeRecord(*record, record.use_count());
+}
+
+void Writer::writeRecord(const Record& record, long holders)
+{
+    const RecordType& type = record.recordType();
     if (&type == &FormedValue::staticRecordType()) {
-        writeFormed(std::static_pointer_cast<FormedValue>(record));
-    } else if (open(Marker::Object, record)) {
+        writeFormed(std::static_pointer_cast<const FormedValue>(record.shared_from_this()));
+    } else if (open(Marker::Object, &record, holders, [&] { return record.shared_from_this(); })) {
+        m_openRecords.push_back({&record, m_nodeCount - 1});
         writeTraits(type);
-        for (const Field& field : type.fields()) {
-            if (field.isStored())
-                write(field.read(*record));
-        }
+        writeFields(record, type);
+        m_openRecords.pop_back();
     }
+}
+
+void Writer::writeFields(const Record& record, const RecordType& type)
+{
+    for (const Field& field : type.fields()) {
+        if (field.show)
+            field.show(record, *this);
+        else if (field.isStored())
+            write(field.read(record), field.isLink ? Holder::Link : Holder::Copy);
+    }
+}
+
+void Writer::take(const QString& text)
+{
+    if (text.isNull())
+        m_output.write(Marker::Null);
+    else
+        writeHeld(text);
+}
+
+void Writer::take(const Record* record, long holders)
+{
+    const Nesting nesting(m_depth);
+    m_holder = Holder::Graph;
+    if (record)
+        writeRecord(*record, holders);
+    else
+        m_output.write(Marker::Null);
+}
+
+void Writer::take(const Ref<ValueList>& list)
+{
+    const Nesting nesting(m_depth);
+    m_holder = Holder::Graph;
+    if (list)
+        writeHeld(list);
+    else
+        m_output.write(Marker::Null);
 }
 
 void Writer::writeHeld(const Ref<Object>& object)
 {
-    if (!open(Marker::Object, object))
+    if (!open(Marker::Object, object.get(), object.use_count(), [&] { return object; }))
         return;
 
     QStringList names;
@@ -90,7 +135,7 @@ void Writer::writeHeld(const Ref<Object>& object)
 
 void Writer::writeHeld(const Ref<ValueList>& list)
 {
-    if (!open(Marker::Array, list))
+    if (!open(Marker::Array, list.get(), list.use_count(), [&] { return list; }))
         return;
     writeCount(list->items().size());
     writeNamedMembers({});
@@ -98,20 +143,18 @@ void Writer::writeHeld(const Ref<ValueList>& list)
         write(item);
 }
 
-/// Whether the content must follow. If `identity` has been written before, a reference takes its place.
-bool Writer::open(Marker marker, std::shared_ptr<const void> identity)
+/// Whether the content must follow: always for what has no identity of its own.
+bool Writer::open(Marker marker)
 {
     m_output.write(marker);
-    if (identity) {
-        const auto [number, isNew] = m_nodes.findOrAdd(std::move(identity));
-        if (!isNew) {
-            m_output.u29(quint64(number) << 1);
-            return false;
-        }
-        number = m_nodeCount;
-    }
     ++m_nodeCount;
     return true;
+}
+
+bool Writer::refer(quint32 number)
+{
+    m_output.u29(quint64(number) << 1);
+    return false;
 }
 
 void Writer::writeCount(size_t count)
@@ -131,14 +174,10 @@ void Writer::writeText(const QString& text)
         writeCount(0);
         return;
     }
-    // One search both finds a text written before and numbers a new one.
-    const auto count = quint32(m_texts.size());
-    quint32& number = m_texts[text];
-    if (quint32(m_texts.size()) == count) {
-        m_output.u29(quint64(number) << 1);
+    if (const auto number = m_texts.findOrAdd(text)) {
+        m_output.u29(quint64(*number) << 1);
         return;
     }
-    number = count;
     if (QtPrivate::isAscii(text)) {
         writeCount(text.size());
         m_output.ascii(text);
@@ -163,8 +202,9 @@ quint32 Writer::writeTraits(quint32 kind, const QString& alias, const QStringLis
 
 void Writer::writeTraits(const RecordType& type)
 {
-    if (const auto known = m_recordTraits.constFind(&type); known != m_recordTraits.cend()) {
-        writeTraitsReference(*known);
+    const auto known = std::ranges::find(m_recordTraits, &type, &std::pair<const RecordType*, quint32>::first);
+    if (known != m_recordTraits.end()) {
+        writeTraitsReference(known->second);
         return;
     }
 
@@ -173,7 +213,7 @@ void Writer::writeTraits(const RecordType& type)
         if (field.isStored())
             names.append(field.name);
     }
-    m_recordTraits.insert(&type, writeTraits(0, m_aliases.aliasOf(type), names));
+    m_recordTraits.emplace_back(&type, writeTraits(0, m_aliases.aliasOf(type), names));
 }
 
 void Writer::writeTraitsReference(quint32 index)

@@ -2,23 +2,41 @@
 
 #include "platform/amf/Form.h"
 #include "platform/amf/Output.h"
+#include "platform/amf/TextNumbers.h"
 #include "platform/records/AliasTable.h"
 #include "platform/records/IdentityMap.h"
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <memory>
+#include <vector>
 
 namespace vz::amf {
 
 /// Writes values in AMF 3, with references to what it has written before. Throws a FormatError at a limit.
-class Writer {
+class Writer final : private FieldSink {
 public:
     Writer(Output& output, const AliasTable& aliases) : m_output(output), m_aliases(aliases) {}
 
-    void write(const Value& value);
+    void write(const Value& value) { write(value, Holder::Graph); }
 
 private:
+    /// What holds the value that is being written, which tells whether it can be met again.
+    enum class Holder {
+        Graph, ///< An entry or member: the value may recur only if something else holds it too.
+        Copy,  ///< A field's value, read into a copy of its own.
+        Link,  ///< A link back, which leads to a record met before, most often one that is still open.
+    };
+
+    /// A record whose fields are being written.
+    struct OpenRecord {
+        const Record* record;
+        quint32 number;
+    };
+
+    void write(const Value& value, Holder holder);
     void writeHeld(std::monostate);
     void writeHeld(bool flag);
     void writeHeld(int number);
@@ -29,8 +47,21 @@ private:
     void writeHeld(const Ref<Record>& record);
     void writeHeld(const Ref<Object>& object);
     void writeHeld(const Ref<ValueList>& list);
+    void writeRecord(const Record& record, long holders);
+    void writeFields(const Record& record, const RecordType& type);
 
-    bool open(Marker marker, std::shared_ptr<const void> identity = nullptr);
+    void take(bool flag) override { writeHeld(flag); }
+    void take(int number) override { writeHeld(number); }
+    void take(double number) override { writeHeld(number); }
+    void take(const QString& text) override;
+    void take(const Record* record, long holders) override;
+    void take(const Ref<ValueList>& list) override;
+
+    bool open(Marker marker);
+    /// `keep` gives what keeps the node alive while it is remembered.
+    template <typename Keep>
+    bool open(Marker marker, const void* node, long holders, Keep keep);
+    bool refer(quint32 number);
     void writeCount(size_t count);
     void writeBytes(const QByteArray& bytes);
     void writeText(const QString& text);
@@ -39,19 +70,46 @@ private:
     void writeTraitsReference(quint32 index);
     void writeNamedMembers(const std::vector<Object::Member>& members);
 
-    void writeFormed(const Ref<FormedValue>& formed);
+    void writeFormed(const Ref<const FormedValue>& formed);
     void writeVector(Form form, const List<Value>& items);
     void writeDictionary(const Value& content);
     void writeSmallAcknowledge(const Value& message);
 
     Output& m_output;
     const AliasTable& m_aliases;
-    QHash<QString, quint32> m_texts;
+    TextNumbers m_texts;
     QHash<std::pair<quint32, QStringList>, quint32> m_traits;
-    QHash<const RecordType*, quint32> m_recordTraits;
+    std::vector<std::pair<const RecordType*, quint32>> m_recordTraits; ///< Few, and looked up for every record.
     IdentityMap<quint32> m_nodes;
+    std::vector<OpenRecord> m_openRecords;
     quint32 m_nodeCount = 0;
+    Holder m_holder = Holder::Graph;
     int m_depth = 0;
 };
+
+/// Whether the content must follow. If `node` has been written before, a reference takes its place. Only what can be
+/// met again is remembered: most records and lists have no other holder, and a large snapshot has tens of thousands.
+template <typename Keep>
+inline bool Writer::open(Marker marker, const void* node, long holders, Keep keep)
+{
+    const Holder holder = m_holder;
+    if (holder == Holder::Link) {
+        const auto opened =
+            std::ranges::find(m_openRecords, node, [](const OpenRecord& open) -> const void* { return open.record; });
+        if (opened != m_openRecords.end()) {
+            m_output.write(marker);
+            return refer(opened->number);
+        }
+    }
+    if (holder == Holder::Link || holders > (holder == Holder::Copy ? 2 : 1)) {
+        const auto [number, isNew] = m_nodes.findOrAdd(keep());
+        if (!isNew) {
+            m_output.write(marker);
+            return refer(number);
+        }
+        number = m_nodeCount;
+    }
+    return open(marker);
+}
 
 } // namespace vz::amf

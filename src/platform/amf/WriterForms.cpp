@@ -32,9 +32,9 @@ Marker markerOf(Form form)
 
 } // namespace
 
-void Writer::writeFormed(const Ref<FormedValue>& formed)
+void Writer::writeFormed(const Ref<const FormedValue>& formed)
 {
-    if (!open(markerOf(formed->form), formed))
+    if (!open(markerOf(formed->form), formed.get(), formed.use_count(), [&] { return formed; }))
         return;
 
     const Value& content = formed->content;

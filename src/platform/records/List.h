@@ -202,6 +202,8 @@ private:
 template <typename T>
 struct ValueTraits<List<T>> {
     static Value pack(const List<T>& list) { return list.m_body; }
+    /// What pack() gives, without a copy; null for an absent list.
+    static const Ref<ValueList>& body(const List<T>& list) { return list.m_body; }
 
     /// Entries that do not fit are dropped, so walking a list of records never meets an absent one.
     static List<T> unpack(const Value& value)

@@ -195,12 +195,37 @@ Field inputField(const char* name)
     return {.name = QString::fromLatin1(name), .write = write, .restore = write};
 }
 
+template <typename T, typename... Types>
+constexpr bool isOneOf = (std::is_same_v<T, Types> || ...);
+
+template <typename T>
+constexpr bool isRecordRef = false;
+
+template <typename T>
+constexpr bool isRecordRef<Ref<T>> = std::is_base_of_v<Record, std::remove_cv_t<T>>;
+
+template <typename R, auto member>
+void showField(const Record& record, FieldSink& sink)
+{
+    const auto& value = static_cast<const R&>(record).*member;
+    using T = std::remove_cvref_t<decltype(value)>;
+    if constexpr (isRecordRef<T>)
+        sink.take(static_cast<const Record*>(value.get()), value.use_count());
+    else if constexpr (isList<T>)
+        sink.take(ValueTraits<T>::body(value));
+    else
+        sink.take(value);
+}
+
 template <typename R, auto member, auto setter>
 Field storedField(const char* name)
 {
     using T = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
     Field field = inputField<R, setter>(name);
     field.read = [](const Record& record) { return Value(static_cast<const R&>(record).*member); };
+    constexpr bool isShown = isOneOf<T, bool, int, double, QString> || isRecordRef<T> || isList<T>;
+    if constexpr (isShown)
+        field.show = &showField<R, member>;
     field.restore = [](Record& record, const Value& value) { static_cast<R&>(record).*member = value.to<T>(); };
     field.isLink = requires(T link)
     {

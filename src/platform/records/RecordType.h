@@ -8,6 +8,24 @@
 
 namespace vz {
 
+class Record;
+
+/// Takes a field's value as the record holds it: see Field::show.
+class FieldSink {
+public:
+    virtual void take(bool flag) = 0;
+    virtual void take(int number) = 0;
+    virtual void take(double number) = 0;
+    /// A null text stands for an absent one.
+    virtual void take(const QString& text) = 0;
+    /// `holders` counts all the references to it, the field's own among them.
+    virtual void take(const Record* record, long holders) = 0;
+    virtual void take(const Ref<ValueList>& list) = 0;
+
+protected:
+    virtual ~FieldSink() = default;
+};
+
 /// One declared field of a record type, for code that works on records of any type.
 struct Field {
     QString name;
@@ -17,6 +35,9 @@ struct Field {
     void (*write)(Record&, const Value&) = nullptr;
     /// Puts a stored value back and does nothing else.
     void (*restore)(Record&, const Value&) = nullptr;
+    /// Hands the value to the sink without the copy that read() makes, for a walk over many records. Null for the
+    /// types that the sink does not take.
+    void (*show)(const Record&, FieldSink&) = nullptr;
     /// A link does not keep its record alive.
     bool isLink = false;
 

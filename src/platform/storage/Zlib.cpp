@@ -35,9 +35,14 @@ QByteArray inOneGo(QByteArrayView bytes)
     return stream;
 }
 
+struct Part {
+    QByteArray blocks;
+    uLong check; ///< The Adler-32 of the bytes that the part holds.
+};
+
 /// The deflated blocks of bytes[begin, end), which continue those of the bytes before: they may refer back to them,
 /// and all but the last part end on a byte boundary without ending the stream.
-QByteArray partOf(QByteArrayView bytes, qsizetype begin, qsizetype end)
+Part partOf(QByteArrayView bytes, qsizetype begin, qsizetype end)
 {
     z_stream state{};
     if (deflateInit2(&state, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -57,7 +62,8 @@ QByteArray partOf(QByteArrayView bytes, qsizetype begin, qsizetype end)
     if (status != (isLast ? Z_STREAM_END : Z_OK) || state.avail_in != 0)
         qBadAlloc();
     part.truncate(part.size() - qsizetype(state.avail_out));
-    return part;
+    return {part, adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data() + begin),
+                            size_t(end - begin))};
 }
 
 } // namespace
@@ -69,7 +75,7 @@ QByteArray compressed(QByteArrayView bytes)
     if (bytes.size() <= partSize)
         return inOneGo(bytes);
 
-    std::vector<std::future<QByteArray>> parts;
+    std::vector<std::future<Part>> parts;
     try {
         for (qsizetype begin = 0; begin < bytes.size(); begin += partSize)
             parts.push_back(
@@ -78,13 +84,17 @@ QByteArray compressed(QByteArrayView bytes)
         // No thread to be had: the parts begun finish before their futures go, and the whole is done here.
         return inOneGo(bytes);
     }
-    const uLong check =
-        adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size()));
 
-    // The header of the fastest level, the parts in turn, and the check of all the bytes.
+    // The header of the fastest level, the parts in turn, and the check of all the bytes, put together from theirs.
     QByteArray stream("\x78\x01", 2);
-    for (std::future<QByteArray>& part : parts)
-        stream += part.get();
+    uLong check = adler32_z(0, nullptr, 0);
+    for (qsizetype begin = 0; std::future<Part> & future : parts) {
+        const Part part = future.get();
+        const qsizetype end = std::min(bytes.size(), begin + partSize);
+        stream += part.blocks;
+        check = adler32_combine(check, part.check, z_off_t(end - begin));
+        begin = end;
+    }
     const char trailer[]{char(check >> 24), char(check >> 16), char(check >> 8), char(check)};
     stream.append(trailer, sizeof trailer);
     return stream;

@@ -23,10 +23,28 @@ constexpr Index indexes[] = {
 
 } // namespace
 
+bool lacksIndexes(const schema::Query& query)
+{
+    QStringList names;
+    for (const Index& index : indexes)
+        names.append(index.name.toString());
+    const SQLResult found =
+        query(u"SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (SELECT value FROM json_each(?))"_s,
+              {names});
+    return found.scalar().to<int>() != int(std::size(indexes));
+}
+
 void createIndexes(Batch& batch)
 {
     for (const Index& index : indexes)
         batch.add(u"CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)"_s.arg(index.name, index.table, index.column));
+}
+
+Batch indexesToCreate()
+{
+    Batch batch;
+    createIndexes(batch);
+    return batch;
 }
 
 void dropIndexes(Batch& batch)

@@ -1,6 +1,9 @@
 #include "store/schema/Migration.h"
 
 #include "store/schema/MigrationStep.h"
+#include "store/sql/Transactions.h"
+
+#include <algorithm>
 
 namespace vz::schema {
 namespace {
@@ -106,14 +109,22 @@ std::vector<MigrationStep> steps()
 
 MigrationOutcome migrate(WriteTransaction& transaction)
 {
+    const Query query = [&](const QString& sql, const Parameters& parameters) {
+        return transaction.execute(sql, parameters);
+    };
     MigrationOutcome outcome;
     for (const MigrationStep& step : steps()) {
-        if (!step.when(transaction))
+        if (!step.when(query))
             continue;
         for (const Action& action : step.actions)
             action(transaction, outcome);
     }
     return outcome;
+}
+
+bool isCurrent(const Query& query)
+{
+    return std::ranges::none_of(steps(), [&](const MigrationStep& step) { return step.when(query); });
 }
 
 } // namespace vz::schema

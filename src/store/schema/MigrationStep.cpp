@@ -3,6 +3,8 @@
 #include "store/schema/Tables.h"
 #include "store/sql/Transactions.h"
 
+#include <algorithm>
+
 namespace vz::schema {
 namespace {
 
@@ -13,7 +15,7 @@ QString textOf(const char* literal)
 
 Condition finds(const QString& sql, const Parameters& parameters)
 {
-    return [=](WriteTransaction& transaction) { return !transaction.execute(sql, parameters).isEmpty(); };
+    return [=](const Query& query) { return !query(sql, parameters).isEmpty(); };
 }
 
 Action execute(const QString& sql)
@@ -86,7 +88,10 @@ Action requestFullDownload()
 
 MigrationStep ensureTables(const TableNames& tables)
 {
-    return {[](WriteTransaction&) { return true; }, {createTables(tables)}};
+    const auto lacksAny = [tables](const Query& query) {
+        return std::ranges::any_of(tables, [&](const char* table) { return lacksTable(table)(query); });
+    };
+    return {lacksAny, {createTables(tables)}};
 }
 
 MigrationStep ensureColumn(const char* table, const char* column, const char* declaration,

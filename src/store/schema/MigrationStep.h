@@ -9,7 +9,7 @@
 namespace vz::schema {
 
 using TableNames = std::vector<const char*>;
-using Condition = std::function<bool(WriteTransaction&)>;
+using Condition = std::function<bool(const Query&)>;
 using Action = std::function<void(WriteTransaction&, MigrationOutcome&)>;
 
 struct MigrationStep {
@@ -31,6 +31,7 @@ Action dropTables(const TableNames& tables);
 Action rebuild(const char* table, const char* newRow);
 Action requestFullDownload();
 
+/// Creates those of the tables that are missing.
 MigrationStep ensureTables(const TableNames& tables);
 /// `afterwards` runs only when the column had to be added.
 MigrationStep ensureColumn(const char* table, const char* column, const char* declaration,

@@ -18,10 +18,6 @@ bool wasLost()
     return !snapshot::storedIDs().isEmpty() || PictureUtils::holdsAnyFile();
 }
 
-} // namespace
-
-namespace {
-
 bool failsWith(const WriteTransaction& transaction, StorageFault* fault)
 {
     if (fault)
@@ -29,10 +25,25 @@ bool failsWith(const WriteTransaction& transaction, StorageFault* fault)
     return false;
 }
 
+/// Whether the store needs no change, as nearly every start finds: then it is only read, on a connection of its own.
+bool isReady()
+{
+    DZDBConnection connection(Database::current().file(), DZDBConnection::Mode::ReadOnly);
+    const schema::Query read = [&](const QString& sql, const Parameters& parameters) {
+        return connection.execute(QueuedStatement(sql, parameters));
+    };
+    return !read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s, {}).isEmpty()
+           && read(u"PRAGMA journal_mode"_s, {}).scalar().to<QString>() == "wal"_L1 && schema::isCurrent(read)
+           && !lacksIndexes(read);
+}
+
 } // namespace
 
 bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
 {
+    if (isReady())
+        return true;
+
     WriteTransaction transaction(DZDBConnection::Mode::KeepJournal);
     schema::MigrationOutcome outcome;
     bool isRebuilt = false;
@@ -56,9 +67,7 @@ bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
     if (outcome.needsSLUpdate)
         setNeedsSLUpdate(true);
 
-    Batch indexes;
-    createIndexes(indexes);
-    write(std::move(indexes));
+    write(indexesToCreate());
     return true;
 }
 

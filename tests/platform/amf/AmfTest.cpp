@@ -167,6 +167,38 @@ TEST(AmfTest, AGraphKeepsItsSharedRecordsLinksAndMapsWhereverItIsEntered)
     EXPECT_EQ(copy->orders(), rack->orders());
 }
 
+/// Two racks that only the list holds. They share one list of tools, whose tools link back to the first rack, and the
+/// second rack's favourite is one of them.
+Value racksHeldOnlyByTheirList()
+{
+    const auto first = make<Rack>();
+    const auto second = make<Rack>();
+    first->setTools({make<Tool>(), make<Tool>()});
+    for (const auto& tool : first->tools())
+        tool->setRack(first);
+    second->setTools(first->tools());
+    second->setFavorite(first->tools().last());
+    second->setCounts({{u"a"_s, 1}});
+    return list({first, second});
+}
+
+TEST(AmfTest, WhatIsHeldOnceIsWrittenInFullAndWhatIsSharedOrLinkedBackAsAReference)
+{
+    const QByteArray bytes = encoded(racksHeldOnlyByTheirList());
+
+    const auto racks = amf::decode(bytes, aliases, amf::Source::Snapshot)->to<RefList<Rack>>();
+    ASSERT_EQ(racks.size(), 2);
+    const auto first = racks.first();
+    const auto second = racks.last();
+    ASSERT_EQ(first->tools().size(), 2);
+    EXPECT_EQ(second->tools(), first->tools());
+    EXPECT_EQ(second->favorite(), first->tools().last());
+    EXPECT_EQ(first->tools().first()->rack(), first);
+    EXPECT_EQ(first->tools().last()->rack(), first);
+    EXPECT_EQ(second->counts(), (Map<int>{{u"a"_s, 1}}));
+    EXPECT_EQ(encoded(racks), bytes);
+}
+
 TEST(AmfTest, NothingDecodedOwnsItself)
 {
     EXPECT_EQ(encoded(decoded("09 03 01 09 00")), encoded(list({nullptr})));

@@ -134,6 +134,17 @@ TEST_F(SchemaTest, TheFirstStartCreatesTheStoreAndLaterOnesChangeNothing)
     EXPECT_FALSE(BaseDAO::needsSLUpdate());
 }
 
+TEST_F(SchemaTest, AStartThatFindsNothingToChangeDoesNotWrite)
+{
+    ASSERT_TRUE(start());
+    database.emplace(std::chrono::milliseconds(50));
+    WriteTransaction otherWriter(DZDBConnection::Mode::KeepJournal);
+    ASSERT_FALSE(otherWriter.error());
+
+    EXPECT_TRUE(BaseDAO().createAndUpdateDatabase());
+    EXPECT_TRUE(otherWriter.commit());
+}
+
 TEST_F(SchemaTest, AFileWithoutTablesIsCreatedAfresh)
 {
     run("CREATE TABLE gone (id); DROP TABLE gone");

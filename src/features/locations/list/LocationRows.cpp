@@ -14,14 +14,26 @@ namespace {
 
 using Location = Ref<ServiceLocationListBase>;
 
+/// By name, and a tie by id. Each name's collation key is made once, since the sort meets every name many times.
 QList<Location> byName(const RefList<ServiceLocationListBase>& locations)
 {
+    struct Keyed {
+        QCollatorSortKey key;
+        Location location;
+    };
     const TextOrder textOrder;
-    QList<Location> sorted = locations.toQList();
-    std::ranges::sort(sorted, [&](const Location& a, const Location& b) {
-        const int order = textOrder.compare(a->nameLower(), b->nameLower());
-        return order != 0 ? order < 0 : a->id() < b->id();
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(locations.size()));
+    for (const Location& location : locations)
+        keyed.push_back({textOrder.keyOf(location->nameLower()), location});
+    std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
+        const int order = a.key.compare(b.key);
+        return order != 0 ? order < 0 : a.location->id() < b.location->id();
     });
+    QList<Location> sorted;
+    sorted.reserve(qsizetype(keyed.size()));
+    for (Keyed& each : keyed)
+        sorted.append(std::move(each.location));
     return sorted;
 }
 
