@@ -3,7 +3,9 @@
 #include "model/VZResourceManager.h"
 #include "model/people/CurrentUser.h"
 #include "platform/Settings.h"
+#include "platform/device/Device.h"
 #include "platform/extensions/iOSUtils.h"
+#include "platform/storage/DurableFile.h"
 #include "session/AppData.h"
 #include "session/PushClient.h"
 #include "shell/Routes.h"
@@ -23,6 +25,8 @@ namespace vz {
 namespace {
 
 constexpr Route<> splash{"StartUpScreen"};
+/// About what a save of a large inspection writes. With less room than this the user is told that the device is full.
+constexpr qint64 roomToWork = 1024 * 1024;
 
 QSize windowSizeOf(const DeviceClass& device)
 {
@@ -69,8 +73,10 @@ void DERurederar::start(std::optional<StorageFault> folderFault)
 {
     StorageFault fault = folderFault.value_or(StorageFault::Unknown);
     const bool isReady = !folderFault && BaseDAO().createAndUpdateDatabase(&fault);
-    // A full disk leaves what is stored to be read, and the queue to be uploaded, which frees space.
-    const bool isFull = !isReady && fault == StorageFault::OutOfSpace && BaseDAO().isReadable();
+    // A full disk leaves what is stored to be read, and the queue to be uploaded, which frees space. A start that finds
+    // the store ready writes nothing, so it asks the disk.
+    const bool isFull = isReady ? !hasRoomIn(Device::current().storageDirectory(), roomToWork)
+                                : fault == StorageFault::OutOfSpace && BaseDAO().isReadable();
     if (!isReady && !isFull)
         return navigator().replaceAll({routes::storeFailure(fault)}, Transition::CrossFade);
 

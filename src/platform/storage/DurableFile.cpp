@@ -73,6 +73,26 @@ bool writeFileDurably(const QString& path, QByteArrayView content, QString* erro
     return false;
 }
 
+bool hasRoomIn(const QString& folder, qint64 bytes)
+{
+    const QByteArray path = QFile::encodeName(folder + "/.room"_L1);
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return errno != ENOSPC && errno != EDQUOT;
+    const QByteArray block(qMin<qint64>(bytes, 64 * 1024), '\0');
+    int failure = 0;
+    for (qint64 left = bytes; left > 0 && !failure;) {
+        const ssize_t written = ::write(file, block.constData(), qMin<qint64>(left, block.size()));
+        if (written > 0)
+            left -= written;
+        else if (errno != EINTR)
+            failure = written == 0 ? ENOSPC : errno;
+    }
+    ::close(file);
+    ::unlink(path.constData());
+    return failure != ENOSPC && failure != EDQUOT && failure != EFBIG;
+}
+
 bool removeFileDurably(const QString& path, QString* error)
 {
     if (::unlink(QFile::encodeName(path).constData()) != 0)

@@ -19,6 +19,10 @@ namespace vz {
 /// Makes sure that the folder exists. Those that this creates are owner-only.
 [[nodiscard]] bool makeFolderDurably(const QString& path, QString* error = nullptr);
 
+/// Whether `bytes` more fit into the folder now, tried with a scratch file that is not synced. Only a lack of space
+/// counts against it.
+bool hasRoomIn(const QString& folder, qint64 bytes);
+
 /// The whole file; nothing when it is missing or cannot be read to its end.
 std::optional<QByteArray> readFile(const QString& path);
 

@@ -84,7 +84,8 @@ TEST_P(Forward, ThatTheServerTakesWithoutAWordIsSentOnceAndShownInTheThread)
         EXPECT_TRUE(says(u"air.prompt.WorkOrderForwarded"_s));
         EXPECT_EQ(server.requests(forwardCall).size(), 1);
         EXPECT_EQ(onServer(demo::ceilingLeak).messageDetails().size(), entries + 1);
-        ui.waitFor(text("pt.workOrder.forwarded", {person.firstName + u' ' + person.lastName}));
+        // Each text of an entry ends in a line break.
+        ui.waitFor(text("pt.workOrder.forwarded", {person.firstName + u' ' + person.lastName}) + u'\n');
         server.forgetRequests();
         ui.advance(3s);
     }

@@ -34,9 +34,13 @@ TEST_F(StartUp, AStoreThatAnotherProcessHoldsIsToldSoAndLeftAlone)
     signIn(demo::field);
     const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
     {
-        // SQLite's locks keep a connection of this process out as they do one of another.
+        // SQLite's locks keep a connection of this process out as they do one of another. One in exclusive mode keeps
+        // out readers too, as another program that opens the file for itself does.
         DZDBConnection otherProcess({file}, DZDBConnection::Mode::Create);
-        restart([&] { ASSERT_FALSE(otherProcess.begin()); });
+        restart([&] {
+            ASSERT_FALSE(otherProcess.execute(QueuedStatement(u"PRAGMA locking_mode = EXCLUSIVE"_s)).failed());
+            ASSERT_FALSE(otherProcess.begin());
+        });
         EXPECT_TRUE(ui.shows(text("air.error.StoreInUse")));
     }
     restart();
