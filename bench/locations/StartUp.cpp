@@ -15,6 +15,8 @@ namespace {
 struct Run {
     double milliseconds; ///< From the start of the process to the frame that it waits for.
     double peakMiB;
+    double idleMiB;
+    double ownPeakMiB; ///< How far the peak rose above the memory before the sign-in and its download.
 };
 
 /// Runs one of the programs of bench/probes to its end.
@@ -36,8 +38,10 @@ Run run(const QString& program, const QStringList& arguments = {})
         readLine();
     });
     const double peakKiB = readLine().toDouble();
+    const double idleKiB = readLine().toDouble();
+    const double ownPeakKiB = readLine().toDouble();
     process.waitForFinished();
-    return {milliseconds, peakKiB / 1024};
+    return {milliseconds, peakKiB / 1024, idleKiB / 1024, ownPeakKiB / 1024};
 }
 
 /// A data folder, and a server with the large data set. The first start signs in and downloads.
@@ -63,11 +67,16 @@ Measurement overEmptyWindow(double Run::*cost, int rounds, const char* unit)
 
 const Figure coldStart("cold-start", 3, [] { return overEmptyWindow(&Run::milliseconds, 7, "ms"); });
 
-const Figure idleMemory("idle-memory", 2.5, [] { return overEmptyWindow(&Run::peakMiB, 3, "MiB"); });
+const Figure idleMemory("idle-memory", 2.5, [] {
+    const Measurement peak = overEmptyWindow(&Run::peakMiB, 3, "MiB");
+    const Measurement idle = overEmptyWindow(&Run::idleMiB, 3, "MiB");
+    return Measurement{peak.value, peak.rawMedians + u"; at idle %1: "_s.arg(idle.value, 0, 'f', 2) + idle.rawMedians};
+});
 
 const Figure downloadMemory("download-memory", 300, [] {
     const Run download = Installation().start();
-    return Measurement{download.peakMiB, QString::asprintf("MiB, in %.0f ms", download.milliseconds)};
+    return Measurement{download.peakMiB, QString::asprintf("MiB, %.0f MiB of them the download's own, in %.0f ms",
+                                                           download.ownPeakMiB, download.milliseconds)};
 });
 
 } // namespace
