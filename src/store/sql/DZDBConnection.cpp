@@ -19,8 +19,9 @@ Q_LOGGING_CATEGORY(storeLog, "vz.store", QtWarningMsg)
 
 using Operation = VZSQLError::Operation;
 
-// Full sync makes a commit survive a power cut.
-constexpr auto writerSettings = "PRAGMA page_size = 4096; PRAGMA synchronous = FULL";
+// Full sync makes a commit survive a power cut. Deleted rows are wiped where that costs no more writes, so that a
+// cleared secret does not linger in a page; some builds of SQLite do not do that by default.
+constexpr auto writerSettings = "PRAGMA page_size = 4096; PRAGMA synchronous = FULL; PRAGMA secure_delete = FAST";
 // With a write-ahead log a read never waits for a long write.
 constexpr auto writeAheadLog = "PRAGMA journal_mode = WAL";
 
