@@ -43,7 +43,7 @@ QuestionDisplay::Control QuestionDisplay::control() const
 
 QString QuestionDisplay::prompt() const
 {
-    return m_question->required() ? m_question->prompt() + " *"_L1 : m_question->prompt();
+    return m_question->required() ? m_question->prompt() + u"\u00a0*"_s : m_question->prompt();
 }
 
 QStringList QuestionDisplay::choices() const

@@ -51,9 +51,7 @@ void UploadSteps::show(UploadProgress progress)
     else if (!isEnding(progress))
         advanceTo(Queue, State::Running);
     else
-        advanceTo(m_current, progress == uploadComplete ? State::Done : State::Failed);
-    if (progress == uploadFailed || (progress == certificateNotVerified && m_current == Record))
-        m_states[Queue] = State::Failed; // Without the new inspection the earlier ones wait too.
+        advanceTo(m_current, progress == uploadComplete ? State::Done : State::Failed); // Later steps stay unshown.
 
     if (isEnding(progress))
         m_ending = progress;

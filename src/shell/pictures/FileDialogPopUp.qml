@@ -7,8 +7,6 @@ PopUp {
     id: popUp
 
     property url folder
-    // Empty for any file.
-    property string pictureFilter
 
     objectName: "fileDialog"
     openDuration: 0
@@ -17,9 +15,8 @@ PopUp {
 
     FileDialog {
         id: dialog
-        title: popUp.pictureFilter ? Texts.get("air.prompt.SelectPhoto") : Texts.get("air.prompt.SelectFile")
+        title: Texts.get("air.prompt.SelectFile")
         currentFolder: popUp.folder
-        nameFilters: popUp.pictureFilter ? [popUp.pictureFilter] : []
         onAccepted: popUp.close(true, selectedFile)
         onRejected: popUp.close()
     }

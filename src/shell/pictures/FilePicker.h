@@ -17,10 +17,11 @@ public:
     virtual void pick(QQuickItem* owner, Kind kind, Callback<const QString&> answer) = 0;
 };
 
-/// Picks with the desktop's file dialog, or Qt Quick's own where there is none.
+/// Picks a picture in a photo library of the folder's pictures, and any other file with the desktop's file dialog, or
+/// Qt Quick's own where there is none.
 class FileDialogPicker final : public FilePicker {
 public:
-    /// The dialog first shows `folder` if that is one, and then the folder of the latest choice.
+    /// Both first show `folder` if that is one, and then the folder of the latest choice.
     explicit FileDialogPicker(const QString& folder = {});
 
     void pick(QQuickItem* owner, Kind kind, Callback<const QString&> answer) override;

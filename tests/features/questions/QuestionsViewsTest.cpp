@@ -57,7 +57,7 @@ TEST_F(QuestionsTest, ShowsTheStoredAnswersWithoutChangingThem)
     remarks->setAnswer({});
     openTab();
 
-    for (const char* text : {"Site safety", "Who showed you around? *", "Remarks", "Evening"})
+    for (const char* text : {"Site safety", "Who showed you around?\u00a0*", "Remarks", "Evening"})
         EXPECT_TRUE(ui.shows(text)) << text;
     EXPECT_EQ(ui.textOf(partOf(escort)), u"Dana Reyes"_s);
     EXPECT_EQ(ui.textOf(partOf(temperature)), u"-18.5"_s);

@@ -98,6 +98,23 @@ TEST_F(SplitView, LeavesThePageAloneWhileAnotherScreenCoversIt)
     EXPECT_EQ(page().shown, shownIDs().first());
 }
 
+TEST_F(SplitView, UprightTheResultsOfAnAdvancedSearchShowBesideThePageTheyOpen)
+{
+    openInboxOf(demo::dispatch);
+    ui.rotate();
+    SplitViewNavigator::of(&page())->showFirstViewNavigatorInPopUp();
+    ui.settle();
+    ui.tap("advancedSearchButton");
+    ui.waitFor("searchGroup");
+    choose(ui, "clientID", demo::meridian.name);
+    ui.tap("searchButton");
+    ui.waitUntil([] { return app().navigator().depth() == 1; });
+    waitForLoad();
+
+    EXPECT_TRUE(ui.shows("clearAdvancedFiltersButton"));
+    EXPECT_EQ(page().shown, shownIDs().first());
+}
+
 TEST_F(SplitView, RefreshesWithWhatWasChosenInTheSettingsCallout)
 {
     openInboxOf(demo::dispatch);

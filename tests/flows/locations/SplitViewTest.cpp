@@ -32,6 +32,16 @@ TEST_F(LocationsOnTablet, AFavoriteMovesUpInTheListWithoutTheServer)
     EXPECT_FALSE(ui.shows("sectionHeader"));
 }
 
+TEST_F(LocationsOnTablet, TheListMarksTheLocationThatThePageShows)
+{
+    signInWithLocations(demo::manager);
+    for (const auto* location : {&demo::birchStreet, &demo::harborPoint}) {
+        ui.tap(location->name);
+        EXPECT_EQ(ui.textOf("locationName"), location->name);
+        EXPECT_EQ(highlightedRow(), location->name);
+    }
+}
+
 TEST_F(LocationsOnTablet, ADownloadRenewsOrWithdrawsTheLocationShown)
 {
     signInWithLocations();

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace vz::test {
 namespace {
@@ -196,19 +197,33 @@ TEST_F(FileSelection, ThePlainDialogLeavesAFileAsItIs)
     EXPECT_THAT(storedFiles(), IsEmpty());
 }
 
-TEST_F(FileSelection, TheDesktopsDialogIsClosedByTheBackKey)
+TEST_F(FileSelection, TheDesktopsLibraryShowsTheNewestFirstChoosesWithOneTapAndClosesWithTheBackKey)
 {
-    FileDialogPicker dialog(QFileInfo(photoFile()).path());
-    ask(browseCameraRoll);
-    ui.waitFor("photo.jpg");
-    ui.back();
-    EXPECT_THAT(answers, ElementsAre(u"cancelled"_s));
+    const auto writtenIn = [this](const QString& name, int year) {
+        QFile file(photoFile(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime(QDate(year, 12, 1), QTime(9, 0)), QFileDevice::FileModificationTime);
+        return file.fileName();
+    };
+    writtenIn(u"older.jpg"_s, 2024);
+    writtenIn(u"newer.png"_s, 2025);
+    fileWith(u"notes.txt"_s, "no picture");
+    FileDialogPicker library(QFileInfo(photoFile()).path());
 
     ask(browseCameraRoll);
-    ui.waitFor("photo.jpg");
-    ui.tap("photo.jpg");
-    ui.tap("Open");
+    EXPECT_LT(ui.centreOf("newer.png").x(), ui.centreOf("older.jpg").x());
+    EXPECT_FALSE(ui.shows("notes.txt"));
+    ui.back();
+    ask(browseCameraRoll);
+    ui.tap("older.jpg");
+    waitForWrites();
     EXPECT_THAT(answers, ElementsAre(u"cancelled"_s, u"picture"_s));
+    EXPECT_THAT(ui.stage().openPopUps(), IsEmpty());
+
+    const QTemporaryDir emptyFolder;
+    FileDialogPicker emptyLibrary(emptyFolder.path());
+    ask(browseCameraRoll);
+    EXPECT_TRUE(ui.shows("noPhotos"));
 }
 
 TEST_F(FileSelection, AndroidsChooserGivesOtherFilesAtOnceAndPicturesOnceStored)

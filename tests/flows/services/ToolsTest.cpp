@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 #include "store/InspectionDAO.h"
 #include "support/ui/Pickers.h"
+#include "ui/navigation/Callout.h"
 
 #include <QQuickWindow>
 
@@ -132,6 +133,18 @@ TEST_P(ToolsTest, TheBackKeyClosesAnOpenToolAndNothingElse)
         EXPECT_FALSE(ui.shows(content));
         ASSERT_FALSE(ui.shows("confirmPopUp")) << button;
     }
+}
+
+TEST_P(ToolsTest, TheSearchPointsAtItsButton)
+{
+    inspect(demo::harborPoint);
+    ui.tap("searchButton");
+    const auto& search = dynamic_cast<Callout&>(ui.find("searchDropDown"));
+    const QPointF arrow = search.mapToScene(search.arrowBase());
+    const QPointF button = ui.centreOf("searchButton");
+
+    EXPECT_EQ(arrow.x(), button.x());
+    EXPECT_LT(std::abs(arrow.y() - button.y()), ui.find("searchButton").height());
 }
 
 TEST_P(ToolsTest, TheSearchOutlastsAKeyboardThatShortensTheWindowButNotATabletsTurning)

@@ -86,7 +86,7 @@ TEST_F(UploadScreenTest, AFailureShowsAtOnceOnItsOwnStep)
         QList<UploadSteps::State> steps;
     };
     const Case cases[] = {
-        {dev::paths::inspectionRecord, "air.prompt.UploadFailed", {Failed, Waiting, Failed}},
+        {dev::paths::inspectionRecord, "air.prompt.UploadFailed", {Failed, Waiting, Waiting}},
         {dev::paths::inspectionSignature, "air.prompt.PictureUploadFailed", {Done, Failed, Waiting}},
     };
     for (const auto& [path, error, states] : cases) {

@@ -28,6 +28,21 @@ TEST_F(FormsTest, ATextAreaTakesNoTypingBeyondItsLimitButKeepsALongerTextItWasGi
     EXPECT_EQ(ui.textOf("notes"), u"Leaki"_s);
 }
 
+TEST_F(FormsTest, TheMarkOfARequiredFieldKeepsToTheLastWordOfItsLabel)
+{
+    // Just wide enough for the label without its mark.
+    ui.load(uR"(ColumnLayout {
+        width: Math.ceil(caption.implicitWidth) + 1
+        Label { id: caption; text: "Service location"; font.pixelSize: Theme.fontSmall }
+        LabelledField { label: caption.text; mandatory: true }
+    })"_s);
+    QQuickItem& marked = ui.find("fieldLabel");
+
+    EXPECT_EQ(marked.property("lineCount"), 2);
+    EXPECT_LT(marked.property("contentWidth").toDouble(), ui.find("Service location").width() / 1.5)
+        << "The mark stands alone on the second line.";
+}
+
 TEST_F(FormsTest, TheScrollerFollowsTheFocusAndTheCursor)
 {
     ui.load(uR"(FormScroller {

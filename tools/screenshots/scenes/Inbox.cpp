@@ -2,7 +2,9 @@
 #include "screenshots/Scene.h"
 #include "store/ServiceLocationDAO.h"
 #include "support/ui/Pickers.h"
+#include "ui/kit/dialogs/Notices.h"
 #include "ui/navigation/SplitViewNavigator.h"
+#include "ui/theme/Texts.h"
 
 namespace vz::test {
 namespace {
@@ -58,6 +60,9 @@ const AppScene search(u"WorkOrderAdvancedSearchView"_s, [](RunningApp& running, 
     revealInbox(ui);
     ui.waitFor("messageRow");
     studio.shoot(ui, u"result"_s);
+    showToast(app().navigator().activeView(),
+              Texts::get(u"flex.prompt.CouldntConnectToServerCheckInternetConnection"_s));
+    studio.shoot(ui, u"notice"_s);
 });
 
 const AppScene settings(u"WorkOrderSettingsDrawer"_s, [](RunningApp& running, Studio& studio) {

@@ -1,6 +1,8 @@
 #include "model/inspection/Inspection.h"
 #include "screenshots/Scene.h"
 #include "store/InspectionDAO.h"
+#include "ui/kit/dialogs/Notices.h"
+#include "ui/theme/Texts.h"
 
 namespace vz::test {
 namespace {
@@ -51,6 +53,7 @@ const AppScene list(u"ServiceLocationListView"_s, [](RunningApp& running, Studio
     ui.tap("savedBtn");
     studio.shoot(ui, u"inspections"_s);
     ui.drag(demo::elmCourt.name, {120, 0});
+    studio.shoot(ui, u"swiped"_s);
     ui.tap("deleteButton");
     studio.shoot(ui, u"delete"_s);
 });
@@ -89,6 +92,11 @@ const AppScene split(u"ServiceLocationView"_s, [](RunningApp& running, Studio& s
     studio.shoot(running.ui, u"portrait"_s);
     running.ui.tap("locations");
     studio.shoot(running.ui, u"portrait-list"_s);
+    running.ui.back();
+    showToast(app().navigator().activeView(),
+              Texts::get(u"flex.prompt.CouldntConnectToServerCheckInternetConnection"_s));
+    running.ui.tap("locations");
+    studio.shoot(running.ui, u"portrait-toast"_s);
 });
 
 } // namespace

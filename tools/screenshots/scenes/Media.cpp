@@ -31,6 +31,12 @@ const AppScene cameraOverlay(u"CameraOverlay"_s, [](RunningApp& running, Studio&
     FileSelectionUtil::browseCameraRoll(app().navigator().activeView(), {});
     running.ui.waitFor("badge-qr.png");
     studio.shoot(running.ui, u"library"_s);
+    running.ui.back();
+
+    const QTemporaryDir emptyFolder;
+    FileDialogPicker emptyLibrary(emptyFolder.path());
+    FileSelectionUtil::browseCameraRoll(app().navigator().activeView(), {});
+    studio.shoot(running.ui, u"library-empty"_s);
 });
 
 const AppScene cameraImage(u"CameraImageView"_s, [](RunningApp& running, Studio& studio) {

@@ -77,7 +77,7 @@ ServicesView {
                 glyph: IconText.search
                 text: Texts.get("prompt.Search")
                 selected: searchDropDown.isOpen
-                onChange: if (selected) searchDropDown.open(ScreenFacts.isTablet ? searchButton : screen.actionBar)
+                onChange: if (selected) searchDropDown.open(searchButton)
             }
 
             ServiceTool {

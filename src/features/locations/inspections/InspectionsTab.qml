@@ -15,9 +15,11 @@ InspectionsTabBase {
         notUploadedList.closeDrawers()
     }
 
+    // As tall as its rows, and without a clip, so that a delete button may reach over the padding of the card.
     component EntryList: SwipeToDeleteList {
         visible: count > 0
         interactive: false
+        clip: false
         Layout.fillWidth: true
         Layout.preferredHeight: Math.max(1, contentHeight)
     }
@@ -48,6 +50,8 @@ InspectionsTabBase {
                 model: tab.savedInspections
                 delegate: SavedInspectionItemRenderer {
                     showDisclosure: true
+                    deleteTopOverhang: index === 0 ? Theme.radius : 0
+                    deleteBottomOverhang: index === savedList.count - 1 ? Theme.radius : 0
                     onItemSelected: tab.openSaved(index)
                     onDeleteClicked: tab.deleteSaved(index)
                 }
@@ -78,6 +82,7 @@ InspectionsTabBase {
                 model: tab.notUploadedInspections
                 delegate: SavedInspectionItemRenderer {
                     showsPress: false
+                    deleteTopOverhang: index === 0 ? Theme.radius : 0
                     onDeleteClicked: tab.deleteNotUploaded(index)
                 }
             }

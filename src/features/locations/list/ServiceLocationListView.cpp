@@ -65,10 +65,10 @@ void ServiceLocationListView::pick(int index)
         return showToast(this, Texts::get(u"air.error.LocationNotDownloaded"_s));
 
     AppData::getInstance().setCurrentServiceLocation(location);
-    if (stage().isTablet())
-        dispatch(LoadSLDetails{});
-    else
-        push(routes::serviceLocationDetail(location));
+    if (!stage().isTablet())
+        return push(routes::serviceLocationDetail(location));
+    dispatch(LoadSLDetails{});
+    selectCurrentSL(); // The detail pane shows it now: mark it, as the inbox marks its work order.
 }
 
 void ServiceLocationListView::showLocations()

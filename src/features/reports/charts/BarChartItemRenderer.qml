@@ -23,7 +23,16 @@ Item {
         height: renderer.height
         radius: 2
         color: renderer.highlighted ? Qt.darker(Theme.chartBar, 1.12) : Theme.chartBar
-        opacity: 0.9
+    }
+
+    // Keeps the goal line, which runs behind the bars, out of a label beside its bar.
+    Rectangle {
+        x: label.x - 3
+        y: label.y
+        width: label.width + 6
+        height: label.height
+        visible: renderer.outside
+        color: Theme.surface
     }
 
     Label {

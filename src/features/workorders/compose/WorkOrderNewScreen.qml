@@ -66,7 +66,7 @@ WorkOrderNewView {
 
         TitledContainer {
             icon: IconText.building
-            title: Texts.get("air.prompt.ServiceLocation") + " *"
+            title: Texts.get("air.prompt.ServiceLocation") + "\u00a0*"
             spacing: 0
 
             SelectionList {
@@ -174,7 +174,7 @@ WorkOrderNewView {
             calloutBackKey: PopUp.PassOn
             visible: view.showsClientContacts
             isClient: view.isClient
-            title: Texts.get("air.prompt.ClientRecipients") + (view.isClient ? "" : " *")
+            title: Texts.get("air.prompt.ClientRecipients") + (view.isClient ? "" : "\u00a0*")
             onContactSelected: view.selectDivisionUplineContacts()
         }
 

@@ -206,7 +206,7 @@ void InboxView::followList()
 
 void InboxView::loadSearchResult()
 {
-    InboxState::current().hasLoadedAdvancedSearchIDs = true;
+    m_revealsResults = !std::exchange(InboxState::current().hasLoadedAdvancedSearchIDs, true);
     m_wait = BusyWait(this);
     m_list->loadSearchResult();
     emit listSwitched();
@@ -265,6 +265,15 @@ void InboxView::loadDetailPane()
     if (!isSelectionShown())
         select(m_messages.count() > 0 ? m_messages.at(0)->id() : QString());
     dispatch(InboxLoaded{m_selectedMessageID});
+    revealResults();
+}
+
+// Else the page would change to the first result behind the user's back, with the list out of sight.
+void InboxView::revealResults()
+{
+    auto* split = SplitViewNavigator::of(this);
+    if (std::exchange(m_revealsResults, false) && split && stage().screenFacts().isPortraitTablet())
+        split->showFirstViewNavigatorInPopUp();
 }
 
 } // namespace vz

@@ -74,6 +74,7 @@ private:
     bool isSelectionShown() const;
     void updateSelection();
     void loadDetailPane();
+    void revealResults();
 
     QPointer<InboxList> m_list;
     /// Made when it is first asked for, so that the inbox opens without it.
@@ -85,6 +86,8 @@ private:
     /// Whether the selected work order was asked for by its id, and not chosen from the rows.
     bool m_isSelectionNamed = false;
     bool m_isDetailPaneStale = false;
+    /// An upright tablet shows the list beside the page once the results of a new search arrive.
+    bool m_revealsResults = false;
 };
 
 } // namespace vz

@@ -17,7 +17,8 @@ ColumnLayout {
     Layout.fillHeight: false
 
     Label {
-        text: field.mandatory ? field.label + " *" : field.label
+        objectName: "fieldLabel"
+        text: field.mandatory ? field.label + "\u00a0*" : field.label
         color: Theme.secondaryText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.fontSmall

@@ -15,6 +15,11 @@ SwipeToDeleteItemRendererBase {
     property bool showDisclosure
     property alias drawTop: face.drawTop
     property alias drawBottom: face.drawBottom
+    // How far the delete button reaches above and below the row, over the padding of a card around the list, so that
+    // it is as tall as the card; it then takes the radius of the card's corners.
+    property real deleteTopOverhang
+    property real deleteBottomOverhang
+    property real cardRadius: Theme.radius
     readonly property SwipeToDeleteList list: ListView.view as SwipeToDeleteList
 
     signal deleteClicked
@@ -22,7 +27,6 @@ SwipeToDeleteItemRendererBase {
     width: list ? list.width : parent ? parent.width : 0
     height: Math.max(50, implicitHeight)
     implicitHeight: Math.ceil(lines.height) + 2 * Theme.spaceMedium
-    clip: offset > 0
     listAtRest: !list || !list.isScrolling
     onItemInteraction: if (list) list.itemInteraction(row)
     onItemSelected: if (list) list.select(row)
@@ -42,69 +46,82 @@ SwipeToDeleteItemRendererBase {
         function onCountChanged() { row.recycle() }
     }
 
-    T.Button {
-        id: deleteButton
-        objectName: "deleteButton"
-        width: row.openPosition
-        height: row.height
-        visible: row.offset > 0
-        focusPolicy: Qt.NoFocus
-        onClicked: row.deleteClicked()
-        Accessible.name: Texts.get("prompt.Delete")
-
-        contentItem: Icon { text: IconText.trash; color: Theme.inverseText }
-        background: Rectangle { color: deleteButton.down ? Qt.darker(Theme.danger, 1.25) : Theme.danger }
-    }
-
-    RowBackground {
-        id: face
-        x: row.offset
+    // The face slides over the delete button, and neither shows beyond the row's sides.
+    Item {
+        id: track
+        y: -row.deleteTopOverhang
         width: row.width
-        height: row.height
-        row: row
-        pressed: row.down && row.showsPress && row.offset === 0
-        selected: row.highlighted
+        height: row.height + row.deleteTopOverhang + row.deleteBottomOverhang
+        clip: row.offset > 0
 
-        Icon {
-            id: glyphIcon
-            x: Theme.spaceMedium
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.glyph
-            color: Theme.primary
-        }
+        T.Button {
+            id: deleteButton
+            objectName: "deleteButton"
+            width: row.openPosition
+            height: track.height
+            visible: row.offset > 0
+            focusPolicy: Qt.NoFocus
+            onClicked: row.deleteClicked()
+            Accessible.name: Texts.get("prompt.Delete")
 
-        Icon {
-            id: disclosure
-            x: parent.width - width - Theme.spaceSmall
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.showDisclosure ? IconText.disclosure : ""
-            color: Theme.disabledText
-        }
-
-        Column {
-            id: lines
-            x: row.glyph === "" ? Theme.spaceMedium : glyphIcon.x + glyphIcon.width + Theme.spaceMedium
-            anchors.verticalCenter: parent.verticalCenter
-            width: (row.showDisclosure ? disclosure.x - 10 : parent.width - Theme.spaceMedium) - x
-            spacing: 2
-
-            MiddleTruncatingLabel { width: parent.width; visible: text !== ""; text: row.text }
-
-            Label {
-                width: parent.width
-                visible: text !== ""
-                text: row.message
-                color: Theme.secondaryText
-                font.pixelSize: Theme.fontSmall
-                wrapMode: Text.Wrap
+            contentItem: Icon { text: IconText.trash; color: Theme.inverseText }
+            background: RoundedBox {
+                radii: [row.deleteTopOverhang > 0 ? row.cardRadius : 0, 0, row.deleteBottomOverhang > 0 ? row.cardRadius : 0, 0]
+                color: deleteButton.down ? Qt.darker(Theme.danger, 1.25) : Theme.danger
             }
         }
-    }
 
-    // While the row stands open its own controls rest, and a tap only closes it.
-    MouseArea {
-        anchors.fill: face
-        visible: row.isOpen
-        onClicked: row.closeDrawer()
+        RowBackground {
+            id: face
+            x: row.offset
+            y: row.deleteTopOverhang
+            width: row.width
+            height: row.height
+            row: row
+            pressed: row.down && row.showsPress && row.offset === 0
+            selected: row.highlighted
+
+            Icon {
+                id: glyphIcon
+                x: Theme.spaceMedium
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.glyph
+                color: Theme.primary
+            }
+
+            Icon {
+                id: disclosure
+                x: parent.width - width - Theme.spaceSmall
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.showDisclosure ? IconText.disclosure : ""
+                color: Theme.disabledText
+            }
+
+            Column {
+                id: lines
+                x: row.glyph === "" ? Theme.spaceMedium : glyphIcon.x + glyphIcon.width + Theme.spaceMedium
+                anchors.verticalCenter: parent.verticalCenter
+                width: (row.showDisclosure ? disclosure.x - 10 : parent.width - Theme.spaceMedium) - x
+                spacing: 2
+
+                MiddleTruncatingLabel { width: parent.width; visible: text !== ""; text: row.text }
+
+                Label {
+                    width: parent.width
+                    visible: text !== ""
+                    text: row.message
+                    color: Theme.secondaryText
+                    font.pixelSize: Theme.fontSmall
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        // While the row stands open its own controls rest, and a tap only closes it.
+        MouseArea {
+            anchors.fill: face
+            visible: row.isOpen
+            onClicked: row.closeDrawer()
+        }
     }
 }
