@@ -33,6 +33,21 @@ QSize windowSizeOf(const DeviceClass& device)
     return device.facts.screenSize / device.densityScale();
 }
 
+/// Tells of inspections listed again, at this start or at one that ended before the user had seen the notice.
+void tellOfRelisting(QQuickItem* owner)
+{
+    const auto relisting = BaseDAO().untoldRelisting();
+    if (relisting == BaseDAO::Relisting::None)
+        return;
+    const bool isRebuilt = relisting == BaseDAO::Relisting::StoreRebuilt;
+    showMessage(owner,
+                {.icon = IconText::information,
+                 .title = Texts::get(isRebuilt ? u"air.prompt.StoreRebuilt"_s : u"air.prompt.InspectionsRelisted"_s),
+                 .message = Texts::get(isRebuilt ? u"air.prompt.StoreRebuiltMessage"_s
+                                                 : u"air.prompt.InspectionsRelistedMessage"_s)},
+                {owner, [] { BaseDAO().relistingTold(); }});
+}
+
 bool isChooserAnswer(const QString& link)
 {
     const QString key = Settings::current().chooserKey;
@@ -83,10 +98,7 @@ void DERurederar::start(std::optional<StorageFault> folderFault)
     m_session.quickLogin();
     const auto user = AppData::getInstance().currentUser();
     navigator().replaceAll({user ? homeViewOf(*user, isTablet()) : routes::logIn()}, Transition::CrossFade);
-    if (BaseDAO::wasRebuilt())
-        showMessage(&navigator(), {.icon = IconText::information,
-                                   .title = Texts::get(u"air.prompt.StoreRebuilt"_s),
-                                   .message = Texts::get(u"air.prompt.StoreRebuiltMessage"_s)});
+    tellOfRelisting(&navigator());
 
     listen();
     PushClient::current().applicationReady();

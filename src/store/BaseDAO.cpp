@@ -10,11 +10,6 @@ bool BaseDAO::isReadable() const
     return !Database::current().read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s).isEmpty();
 }
 
-bool BaseDAO::wasRebuilt()
-{
-    return Database::current().m_isRebuilt;
-}
-
 bool BaseDAO::needsSLUpdate()
 {
     return Database::current().m_needsSLUpdate;

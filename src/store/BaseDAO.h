@@ -25,9 +25,12 @@ public:
     /// Whether the store holds tables that can be read, as it may on a disk too full to bring it up to date.
     bool isReadable() const;
 
-    /// Whether this start found the store lost and made it again, with the inspections that outlived it. It is not
-    /// stored, so that the user is told once.
-    static bool wasRebuilt();
+    /// What a start that listed inspections again has yet to tell the user: that it found the store lost and made it
+    /// again, or that it found snapshots that no row listed. It is stored with the lists, so that a kill before the
+    /// notice keeps it, until relistingTold().
+    enum class Relisting { None, StoreRebuilt, SnapshotsRelisted };
+    Relisting untoldRelisting() const;
+    void relistingTold() const;
 
     /// Whether a migration has made a full download of the locations necessary. It is not stored.
     static bool needsSLUpdate();
@@ -35,6 +38,7 @@ public:
 
     // Key/value state. The credential goes in and out in its usable form, and is stored encrypted.
     void savePersistentData(const QString& key, const QString& value) const;
+    void savePersistentData(Batch& batch, const QString& key, const QString& value) const;
     void removePersistentData(const QString& key) const;
     void removePersistentData(Batch& batch, const QString& key) const;
     QString loadPersistentData(const QString& key) const;
@@ -62,6 +66,8 @@ public:
     void deleteUnusedPictures(Callback<> callback = {}) const;
 
 protected:
+    void tellOfRelisting(Batch& batch, Relisting relisting) const;
+
     /// A read that fails has no rows.
     static SQLResult read(QString sql, Parameters parameters = {});
     static void write(Batch batch, Callback<> success = {}, Callback<> failure = {});

@@ -1,7 +1,6 @@
-#include "model/inspection/Inspection.h"
 #include "platform/Literals.h"
 #include "store/BaseDAO.h"
-#include "store/inspections/Snapshot.h"
+#include "store/InspectionDAO.h"
 #include "store/pictures/PictureUtils.h"
 #include "store/sql/Database.h"
 
@@ -179,35 +178,6 @@ std::optional<QSet<QString>> getAllUsedImages()
     return names;
 }
 
-/// A delete removes the snapshot once the rows are gone, so a kill in between leaves it behind. Only a row with its UID
-/// keeps one, and a new inspection has its row before its first save. Without a UID, as in older stores, the row needs
-/// its id too. One that cannot be read stays, since nothing tells whose it is.
-void removeUnlistedSnapshots()
-{
-    const SQLResult rows = Database::current().read(u"SELECT inspectionid, UID FROM inspection"_s);
-    if (rows.failed())
-        return;
-    QHash<QString, QString> UIDsByID;
-    QSet<QString> UIDs;
-    for (const Row& row : rows) {
-        UIDsByID.insert(row.text("inspectionid"), row.text("UID"));
-        UIDs.insert(row.text("UID"));
-    }
-    for (const QString& id : snapshot::storedIDs()) {
-        // Decoding takes long, so the snapshot of a row is told by the UID among its bytes first.
-        const QString rowUID = UIDsByID.value(id);
-        if (!rowUID.isEmpty() && snapshot::mentions(id, rowUID))
-            continue;
-        const auto inspection = snapshot::load(id);
-        if (!inspection)
-            continue;
-        const QString UID = inspection->UID();
-        const bool isListed = UID.isNull() ? UIDsByID.contains(id) && rowUID.isNull() : UIDs.contains(UID);
-        if (!isListed)
-            snapshot::remove(id);
-    }
-}
-
 } // namespace
 
 void BaseDAO::cleanUpDB(Callback<> callback) const
@@ -215,7 +185,7 @@ void BaseDAO::cleanUpDB(Callback<> callback) const
     Batch batch;
     getDBCleanupQueries(batch);
     write(std::move(batch), Callback<>::detached([callback] {
-              removeUnlistedSnapshots();
+              InspectionDAO::removeSnapshotsOfDeletes();
               BaseDAO().deleteUnusedPictures(callback);
           }));
 }

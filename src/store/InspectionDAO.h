@@ -21,7 +21,6 @@ class SSATemplate;
 class SubLocation;
 class SubLocationSection;
 class SubLocationTemplate;
-class WriteTransaction;
 
 /// Inspections and the templates that they are built from.
 ///
@@ -62,10 +61,8 @@ public:
     void deleteNotUploadedInspection(const QString& inspectionID, Callback<> callback = {}) const;
     void deleteNotConfirmedInspection(const QString& inspectionID, Callback<> callback = {}) const;
 
-    /// For a store that was found without tables: lists each snapshot that can be read as saved, under its own id and
-    /// with its location and pictures. One that was queued is listed as saved too: the server keeps one inspection for
-    /// each UID, so it may be sent again.
-    void relistSnapshots(WriteTransaction& transaction) const;
+    /// Removes the snapshots that deletes have left behind, and then the records of them. No other snapshot goes.
+    static void removeSnapshotsOfDeletes();
 
     // Legacy inspections, which older stores hold in tables instead of a snapshot.
     int getLegacyInspectionCount() const;

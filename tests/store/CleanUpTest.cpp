@@ -137,23 +137,26 @@ TEST_F(CleanUpTest, InspectionsThatAreNotUploadedStayWithTheirLocationsAndPictur
     EXPECT_EQ(left("inspection", "inspectionid"), "1,2,3,6");
 }
 
-TEST_F(CleanUpTest, ASnapshotStaysOnlyWhileARowHasItsUID)
+TEST_F(CleanUpTest, OnlyTheSnapshotsThatDeletesLeftBehindGo)
 {
     executeSql(uR"(
         INSERT INTO inspection (inspectionid, serviceLocationID, UID)
-            VALUES (1, 1, 'a'), (2, 1, 'taker'), (3, 1, 'another taker'), (4, 1, 'c'), (6, 1, NULL), (7, 1, 'x');
-        INSERT INTO servicelocationUnfinishedInspections VALUES (1, 1), (1, 2), (1, 3), (1, 4), (1, 6), (1, 7))"_s);
+            VALUES (1, 1, 'a'), (2, 1, 'taker'), (4, 1, 'c'), (6, 1, NULL);
+        INSERT INTO servicelocationUnfinishedInspections VALUES (1, 1), (1, 2), (1, 4), (1, 6);
+        INSERT INTO deletedSnapshot VALUES (9, 'e'), (10, NULL), (11, 'f'), (12, 'g'))"_s);
     const struct {
         const char* id;
         const char* UID;
         bool stays;
     } snapshots[] = {
-        {"1", "a", true},     // Its own.
-        {"2", "b", false},    // Its id has gone to another inspection.
-        {"3", "c", true},     // The same, but a row has its UID.
-        {"5", "d", false},    // No row has either.
-        {"6", nullptr, true}, // Of an older store, whose rows have no UID.
-        {"7", nullptr, false},
+        {"1", "a", true},       // Its own row.
+        {"2", "b", true},       // A row of another has its id.
+        {"3", "c", true},       // A row of its UID has another id.
+        {"5", "d", true},       // No row has either, as after a relisting that skipped it or a restored store.
+        {"6", nullptr, true},   // Of an older store, whose rows have no UID.
+        {"7", nullptr, true},   // The same, without a row.
+        {"9", "e", false},      // A delete left it.
+        {"10", nullptr, false}, // The same, of an older store.
     };
     for (const auto& [id, UID, stays] : snapshots) {
         const auto inspection = make<Inspection>();
@@ -162,12 +165,15 @@ TEST_F(CleanUpTest, ASnapshotStaysOnlyWhileARowHasItsUID)
         ASSERT_TRUE(snapshot::store(inspection->id(), *snapshot::bytesOf(inspection)));
     }
     PersistenceStore::current().setValue(u"insp8"_s, "damaged");
+    PersistenceStore::current().setValue(u"insp11"_s, "damaged");
     ASSERT_TRUE(PersistenceStore::current().flush());
 
     EXPECT_TRUE(cleanUp());
     for (const auto& [id, UID, stays] : snapshots)
         EXPECT_EQ(snapshot::exists(QString::fromLatin1(id)), stays) << id;
     EXPECT_TRUE(snapshot::exists(u"8"_s)) << "nothing tells whose it is";
+    EXPECT_FALSE(snapshot::exists(u"11"_s)) << "its delete left it";
+    EXPECT_EQ(left("deletedSnapshot", "inspectionid"), "");
 }
 
 TEST_F(CleanUpTest, ThePurgeSparesPinnedPicturesAndThoseWhoseRowIsStillQueued)

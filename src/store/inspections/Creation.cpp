@@ -83,10 +83,13 @@ void InspectionDAO::insertInspectionRow(const Ref<Inspection>& inspection)
     Batch batch;
     for (const auto table : StatusTable::all)
         batch.add(u"DELETE FROM %1 WHERE inspectionid NOT IN (SELECT inspectionid FROM inspection)"_s.arg(table));
-    // A snapshot that no row lists, such as one that the store has lost or cannot read, is never written over.
+    // A snapshot that no row lists, such as one that the store has lost or cannot read, is never written over, nor one
+    // that a delete has still to remove.
     const QStringList snapshotIDs = snapshot::storedIDs();
     batch.add(uR"(INSERT INTO inspection (inspectionid, serviceLocationID, UID, inspectedByID, legacy)
-                  SELECT max(ifnull(max(inspectionid), 0), ?4) + 1, ?1, ?2, ?3, FALSE FROM inspection)"_s,
+                  SELECT max(ifnull(max(inspectionid), 0), ?4,
+                             (SELECT ifnull(max(inspectionid), 0) FROM deletedSnapshot)) + 1, ?1, ?2, ?3, FALSE
+                  FROM inspection)"_s,
               {inspection->serviceLocation()->id(), inspection->UID(), inspection->inspectedBy()->id(),
                snapshotIDs.isEmpty() ? 0 : snapshotIDs.last().toLongLong()});
 

@@ -21,11 +21,15 @@ constexpr QLatin1StringView tablesByInspectionID[] = {
     "inspection"_L1,
 };
 
-/// Its first statement gives the id of what it deletes.
+/// Its first statement gives the id of what it deletes. The snapshot goes after the commit, so a record of it is kept
+/// until then, for the clean-up to finish what a kill cut short.
 Batch deletionOf(const Parameters& idAndUID)
 {
     Batch batch;
     batch.add(selectInspectionID, idAndUID);
+    batch.add(uR"(INSERT OR REPLACE INTO deletedSnapshot (inspectionid, UID)
+                  SELECT inspectionid, UID FROM inspection WHERE inspectionid = (%1))"_s.arg(selectInspectionID),
+              idAndUID);
     batch.add(uR"(DELETE FROM inspectiondetail WHERE inspectiondetailid IN (
                       SELECT inspectiondetailid FROM jobtemplateserviceinspectiondetail WHERE inspectionid = (%1)
                       UNION
@@ -63,15 +67,25 @@ void InspectionDAO::deleteNotConfirmedInspection(const QString& inspectionID, Ca
 
 void InspectionDAO::deleteInspection(const QString& inspectionID, const QString& UID, Callback<> callback)
 {
-    const auto removeSnapshot = [callback = std::move(callback)](const std::vector<SQLResult>& results) {
-        // By now a new inspection may have taken the id, and been saved under it.
-        const auto deletedID = results.front().scalar().to<QString>();
-        const SQLResult heir = read(u"SELECT 1 FROM inspection WHERE inspectionid = ?"_s, {deletedID});
-        if (!deletedID.isNull() && !heir.failed() && heir.isEmpty())
-            snapshot::remove(deletedID);
+    const auto removeSnapshot = [callback = std::move(callback)](const std::vector<SQLResult>&) {
+        removeSnapshotsOfDeletes();
         callback();
     };
     sqlRunner().executeModify(deletionOf({inspectionID, UID}), SQLRunner::ResultHandler::detached(removeSnapshot));
+}
+
+// The record keeps its id from new inspections, so the snapshot under it can only be the deleted one's.
+void InspectionDAO::removeSnapshotsOfDeletes()
+{
+    const SQLResult deleted = read(uR"(SELECT inspectionid FROM deletedSnapshot
+                                       WHERE inspectionid NOT IN (SELECT inspectionid FROM inspection))"_s);
+    QStringList removed;
+    for (const QString& id : deleted.texts()) {
+        if (snapshot::remove(id))
+            removed.append(id);
+    }
+    if (!removed.isEmpty())
+        write(u"DELETE FROM deletedSnapshot WHERE inspectionid IN (SELECT value FROM json_each(?))"_s, {removed});
 }
 
 } // namespace vz

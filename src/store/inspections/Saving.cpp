@@ -22,8 +22,13 @@ Ref<Inspection> InspectionDAO::loadInspection(const QString& inspectionID) const
     const Row row = read(u"SELECT UID, legacy FROM inspection WHERE inspectionid = ?"_s, {inspectionID}).first();
     if (!row)
         return nullptr;
-    if (auto inspection = snapshot::load(inspectionID); inspection && inspection->UID() == row.text("UID"))
+    if (auto inspection = snapshot::load(inspectionID); inspection && inspection->UID() == row.text("UID")) {
+        // One that was listed again may hold another id or none, and no location.
+        inspection->setId(inspectionID);
+        if (!inspection->serviceLocation())
+            inspection->setServiceLocation(make<ServiceLocation>());
         return inspection;
+    }
     return row.flag("legacy") ? loadLegacyInspection(inspectionID) : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/storage/Zlib.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include <map>
 
@@ -57,7 +58,7 @@ bool flush(const QString& key)
     return false;
 }
 
-/// Its AMF 3, in which each text stands whole the first time it occurs.
+/// Its AMF 3; nothing when there is none or it cannot be uncompressed.
 std::optional<QByteArray> encodedOf(const QString& inspectionID)
 {
     const auto bytes = PersistenceStore::current().value(keyOf(inspectionID));
@@ -107,10 +108,12 @@ QStringList storedIDs()
     return sorted;
 }
 
-bool mentions(const QString& inspectionID, const QString& text)
+QStringList unlistedIDs(const QStringList& listedIDs)
 {
-    const auto encoded = encodedOf(inspectionID);
-    return encoded && encoded->contains(text.toUtf8());
+    const QSet<QString> listed(listedIDs.begin(), listedIDs.end());
+    QStringList unlisted = storedIDs();
+    unlisted.removeIf([&](const QString& id) { return listed.contains(id); });
+    return unlisted;
 }
 
 Ref<Inspection> load(const QString& inspectionID)
@@ -124,10 +127,10 @@ Ref<Inspection> load(const QString& inspectionID)
     return inspection;
 }
 
-void remove(const QString& inspectionID)
+bool remove(const QString& inspectionID)
 {
     PersistenceStore::current().remove(keyOf(inspectionID));
-    flush(keyOf(inspectionID));
+    return flush(keyOf(inspectionID));
 }
 
 } // namespace vz::snapshot

@@ -18,10 +18,11 @@ std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection);
 bool exists(const QString& inspectionID);
 /// The ids of all that are stored, whether they can be read or not, in ascending order.
 QStringList storedIDs();
-/// Whether its content holds the text anywhere. Far quicker than loading it, and true for a text of any of its fields.
-bool mentions(const QString& inspectionID, const QString& text);
+/// Those of them that are not among `listedIDs`.
+QStringList unlistedIDs(const QStringList& listedIDs);
 /// Null when there is none, or its bytes are not an inspection's.
 Ref<Inspection> load(const QString& inspectionID);
-void remove(const QString& inspectionID);
+/// Whether it is gone from the disk.
+[[nodiscard]] bool remove(const QString& inspectionID);
 
 } // namespace vz::snapshot

@@ -59,6 +59,12 @@ std::span<const Table> inspectionTables()
             inspectionid INT,
             picturepath TEXT
         )"},
+        // The inspections whose rows a delete has removed, until their snapshots are gone too. A new inspection gets
+        // an id above these, so that a snapshot under such an id is always the deleted one's.
+        {87, "deletedSnapshot", R"(
+            inspectionid INTEGER PRIMARY KEY,
+            UID TEXT
+        )"},
         // The rest hold legacy inspections; nothing is inserted into them any more.
         {26, "inspectionjobtemplate", R"(
             inspectionID INT NOT NULL,

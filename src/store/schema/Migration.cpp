@@ -102,6 +102,7 @@ std::vector<MigrationStep> steps()
          {createTables({"messageDetailDynamicInspectionAnswer"}), run(convertMessageDetailCustomQuestionTemplates),
           dropTables(workOrderQuestionTables), dropTables({"messageDynamicAnswer"}),
           createTables(workOrderQuestionTables)}},
+        ensureTables({"deletedSnapshot"}),
     };
 }
 

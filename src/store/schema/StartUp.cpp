@@ -1,6 +1,7 @@
 #include "store/BaseDAO.h"
 
-#include "store/InspectionDAO.h"
+#include "model/inspection/Inspection.h"
+#include "store/inspections/Relisting.h"
 #include "store/inspections/Snapshot.h"
 #include "store/pictures/PictureUtils.h"
 #include "store/schema/Indexes.h"
@@ -34,7 +35,7 @@ bool isReady()
     };
     return !read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s, {}).isEmpty()
            && read(u"PRAGMA journal_mode"_s, {}).scalar().to<QString>() == "wal"_L1 && schema::isCurrent(read)
-           && !lacksIndexes(read);
+           && !lacksIndexes(read) && relisting::unlisted(read).empty();
 }
 
 } // namespace
@@ -46,16 +47,23 @@ bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
 
     WriteTransaction transaction(DZDBConnection::Mode::KeepJournal);
     schema::MigrationOutcome outcome;
-    bool isRebuilt = false;
-    // A first start that was cut short leaves a file without tables. A lost store gets its inspections back in the same
-    // transaction, so that a kill on the way leaves the next start to do it all again.
+    bool isLost = false;
+    // A first start that was cut short leaves a file without tables.
     if (transaction.execute(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s).isEmpty()) {
         schema::createAllTables(transaction);
-        isRebuilt = wasLost();
-        if (isRebuilt)
-            InspectionDAO().relistSnapshots(transaction);
+        isLost = wasLost();
     } else {
         outcome = schema::migrate(transaction);
+    }
+    // Inspections come back in the same transaction as the tables, and with the notice of them, so that a kill on the
+    // way leaves the next start to do it all again.
+    const auto unlisted = relisting::unlisted(
+        [&](const QString& sql, const Parameters& parameters) { return transaction.execute(sql, parameters); });
+    relisting::list(transaction, unlisted);
+    if (isLost || !unlisted.empty()) {
+        Batch notice;
+        tellOfRelisting(notice, isLost ? Relisting::StoreRebuilt : Relisting::SnapshotsRelisted);
+        transaction.execute(notice);
     }
     if (!transaction.commit())
         return failsWith(transaction, fault);
@@ -63,7 +71,6 @@ bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
     if (WriteTransaction journal(DZDBConnection::Mode::Create); !journal.commit())
         return failsWith(journal, fault);
 
-    Database::current().m_isRebuilt = isRebuilt;
     if (outcome.needsSLUpdate)
         setNeedsSLUpdate(true);
 

@@ -42,7 +42,6 @@ private:
     QStringList m_sparedInspections;
     QStringList m_sparedPictures;
     bool m_needsSLUpdate = false;
-    bool m_isRebuilt = false;
 };
 
 } // namespace vz

@@ -100,5 +100,41 @@ TEST_F(LostStoreFlow, ListsEveryInspectionAgainWithItsPicturesAndSaysSoOnce)
     EXPECT_FALSE(ui.shows(text("air.prompt.StoreRebuiltMessage")));
 }
 
+TEST_F(LostStoreFlow, AStoreRestoredFromAnOlderCopyListsTheLaterInspectionsAgainAndSaysSoOnce)
+{
+    const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
+    const QString copy = device.dataFolder + "/copy"_L1;
+    const auto copyStore = [&](const QString& from, const QString& to) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            QFile::remove(to + QLatin1StringView(suffix));
+            QFile::copy(from + QLatin1StringView(suffix), to + QLatin1StringView(suffix));
+        }
+    };
+    restart([&] { copyStore(file, copy); });
+    std::map<QString, QByteArray> contents;
+    for (const QString& id : {storeInspectionWithPicture(demo::elmCourt), storeInspection(demo::birchStreet, true)})
+        contents[id] = contentOf(id);
+
+    restart([&] { copyStore(copy, file); });
+    EXPECT_TRUE(ui.shows(text("air.prompt.InspectionsRelistedMessage")));
+    ui.tap("okButton");
+    const QString newID = storeInspection(demo::cedarClinic);
+    BaseDAO().cleanUpDB();
+    waitForWrites();
+
+    QStringList expectedIDs{newID};
+    for (const auto& [id, content] : contents) {
+        EXPECT_EQ(contentOf(id), content) << id.toStdString();
+        expectedIDs.append(id);
+    }
+    expectedIDs.sort();
+    EXPECT_EQ(savedIDs(), expectedIDs);
+    EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(picture));
+
+    restart();
+    EXPECT_FALSE(ui.shows(text("air.prompt.InspectionsRelistedMessage")));
+    EXPECT_EQ(savedIDs(), expectedIDs);
+}
+
 } // namespace
 } // namespace vz::test

@@ -139,6 +139,7 @@ TEST_F(DurabilityTest, TheCleanUpRemovesTheSnapshotThatAKilledDeleteLeftBehind)
         leftBehind += !isListed && snapshot::exists(inspection->id());
         cleanUp();
         EXPECT_EQ(snapshot::exists(inspection->id()), isListed);
+        EXPECT_EQ(TestStore::countRows(u"deletedSnapshot"_s), 0);
     };
     const auto states = statesAfterCrashes(
         [this](const Ref<Inspection>& inspection) { dao.deleteSavedInspection(*inspection); }, cleanUpAfterRestart);
@@ -185,6 +186,7 @@ TEST_F(DurabilityTest, AStartThatListsTheInspectionsOfALostStoreAgainCanBeKilled
             EXPECT_EQ(entry->serviceLocation()->name(), u"Harbor Tower"_s);
         for (const auto& [id, content] : contents)
             EXPECT_EQ(contentOf(id), content) << id.toStdString() << " killed at step " << step;
+        EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::StoreRebuilt) << "killed at step " << step;
         store.reset();
     }
 

@@ -5,6 +5,7 @@
 #include "platform/storage/DurableFile.h"
 #include "platform/storage/Zlib.h"
 #include "store/InspectionDAO.h"
+#include "store/inspections/Snapshot.h"
 #include "store/pictures/PictureUtils.h"
 #include "store/sql/Transactions.h"
 #include "support/Faults.h"
@@ -291,6 +292,53 @@ TEST_F(SavedInspectionsTest, DamagedSnapshotsGiveNothingAndStayOnTheDisk)
         EXPECT_EQ(PersistenceStore::current().value(u"insp1"_s), bytes);
     }
     EXPECT_EQ(lists(), "1|");
+}
+
+TEST_F(SavedInspectionsTest, EverySnapshotThatNoRowNamesIsListedAgainUnderItsKey)
+{
+    savedWithNotes(u"kept"_s);
+    const struct {
+        const char* key;
+        void (*reshape)(Inspection& inspection);
+    } snapshots[] = {
+        {"2", [](Inspection&) {}},
+        {"3", [](Inspection& inspection) { inspection.setId(u"9"_s); }},
+        {"4", [](Inspection& inspection) { inspection.setId({}); }},
+        {"5", [](Inspection& inspection) { inspection.setServiceLocation(nullptr); }},
+        {"6", [](Inspection& inspection) { inspection.serviceLocation()->setId({}); }},
+        {"7",
+         [](Inspection& inspection) {
+             inspection.serviceLocation()->setId(u"77"_s);
+             inspection.serviceLocation()->setName({});
+             inspection.serviceLocation()->setClientId({});
+         }},
+    };
+    for (const auto& [key, reshape] : snapshots) {
+        const auto inspection = dao.loadInspection(u"1"_s);
+        inspection->setUID(u"UID of "_s + QLatin1StringView(key));
+        reshape(*inspection);
+        ASSERT_TRUE(snapshot::store(QString::fromLatin1(key), *snapshot::bytesOf(inspection)));
+    }
+
+    restartStore();
+    EXPECT_EQ(lists(), "7,6,5,4,3,2,1|");
+    EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::SnapshotsRelisted);
+    for (const auto& [key, reshape] : snapshots) {
+        const auto inspection = dao.loadInspection(QString::fromLatin1(key));
+        ASSERT_TRUE(inspection) << key;
+        EXPECT_EQ(inspection->id(), QString::fromLatin1(key));
+        EXPECT_EQ(inspection->notes(), u"kept"_s) << key;
+        ASSERT_TRUE(inspection->serviceLocation()) << key;
+        inspection->setNotes(u"changed"_s);
+        EXPECT_TRUE(dao.saveInspection(inspection)) << key;
+        EXPECT_EQ(dao.loadInspection(QString::fromLatin1(key))->notes(), u"changed"_s) << key;
+    }
+    EXPECT_FALSE(snapshot::exists(u"9"_s));
+
+    BaseDAO().relistingTold();
+    restartStore();
+    EXPECT_EQ(lists(), "7,6,5,4,3,2,1|");
+    EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::None);
 }
 
 TEST_F(SavedInspectionsTest, ALegacyInspectionBecomesASnapshotAndKeepsItsStatus)

@@ -15,6 +15,7 @@ namespace {
 
 /// Each entry takes the store one version further back.
 constexpr const char* history[] = {
+    "DROP TABLE deletedSnapshot",
     R"(DROP TABLE messageDetailDynamicInspectionAnswer; DROP TABLE messageDynamicTemplate;
        DROP TABLE messageDynamicQuestion;
        CREATE TABLE messageDynamicTemplate (messageDetailID INT, dynamicTemplateID INT, name, heading, orderID INT);
@@ -55,8 +56,8 @@ constexpr const char* history[] = {
        ALTER TABLE userinformation DROP rolesCSV; ALTER TABLE userinformation DROP serviceproviderid)",
 };
 
-constexpr int beforeFavorites = 8;
-constexpr int firstWithWorkOrders = 12;
+constexpr int beforeFavorites = 9;
+constexpr int firstWithWorkOrders = 13;
 constexpr int oldest = std::size(history);
 
 class SchemaTest : public Fixture {
@@ -119,7 +120,7 @@ protected:
 TEST_F(SchemaTest, TheFirstStartCreatesTheStoreAndLaterOnesChangeNothing)
 {
     ASSERT_TRUE(start());
-    EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE type = 'table'"), SizeIs(86));
+    EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE type = 'table'"), SizeIs(87));
     EXPECT_THAT(indexes(), SizeIs(6));
     EXPECT_THAT(rows("PRAGMA page_size"), ElementsAre("4096"));
     run("INSERT INTO inspection (serviceLocationID, legacy) VALUES (7, FALSE), (7, FALSE)");
@@ -150,7 +151,7 @@ TEST_F(SchemaTest, AFileWithoutTablesIsCreatedAfresh)
     run("CREATE TABLE gone (id); DROP TABLE gone");
 
     ASSERT_TRUE(start());
-    EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE type = 'table'"), SizeIs(86));
+    EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE type = 'table'"), SizeIs(87));
 }
 
 TEST_F(SchemaTest, IndexesThatADownloadLeftDroppedComeBackAtTheNextStart)
@@ -244,7 +245,7 @@ TEST_F(SchemaTest, LegacyPicturesAreListedAndEmptyPastLinesBecomeNotApplicable)
 
 TEST_F(SchemaTest, OlderWorkOrderAnswersBecomeOneRowForEachQuestion)
 {
-    makeStore(1);
+    makeStore(2);
     run(R"(INSERT INTO messageDynamicTemplate VALUES (1, 21, 'Keys', 'K', 0), (1, 20, 'Site', 'S', 1), (2, 20, 'Site', 'S', 0);
            INSERT INTO messageDynamicQuestion VALUES (1, 20, 31, 'Floors', 0), (1, 20, 30, 'Cause', 1),
                (1, 20, 33, 'Unanswered', 2), (1, 21, 29, 'Who', 0), (2, 20, 30, 'Cause', 0);
