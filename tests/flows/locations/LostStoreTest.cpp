@@ -117,6 +117,8 @@ TEST_F(LostStoreFlow, AStoreRestoredFromAnOlderCopyListsTheLaterInspectionsAgain
 
     restart([&] { copyStore(copy, file); });
     EXPECT_TRUE(ui.shows(text("air.prompt.InspectionsRelistedMessage")));
+    killAndRestart(); // Before the notice was seen.
+    EXPECT_TRUE(ui.shows(text("air.prompt.InspectionsRelistedMessage")));
     ui.tap("okButton");
     const QString newID = storeInspection(demo::cedarClinic);
     BaseDAO().cleanUpDB();

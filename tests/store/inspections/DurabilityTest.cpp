@@ -23,12 +23,15 @@ using testing::ElementsAre;
 class DurabilityTest : public Fixture {
 protected:
     /// Every state that a restart finds after `change` to a saved inspection was killed at some step, or ran through.
-    /// `afterRestart` comes first.
+    /// `afterRestart` comes first. `prepare` stores what is to outlast every step.
     std::set<std::string> statesAfterCrashes(const std::function<void(const Ref<Inspection>&)>& change,
-                                             const std::function<void(const Ref<Inspection>&)>& afterRestart = {})
+                                             const std::function<void(const Ref<Inspection>&)>& afterRestart = {},
+                                             const std::function<void()>& prepare = {})
     {
         std::optional<TestStore> store(std::in_place);
         EXPECT_TRUE(storeDownload());
+        if (prepare)
+            prepare();
         std::set<std::string> states;
         for (int step = 0, wasKilled = true; wasKilled; ++step) {
             clock.advance(std::chrono::seconds(1));
@@ -54,11 +57,15 @@ protected:
 
     std::string stateOf(const QString& id) const
     {
+        const auto lists = [&](const auto& entries) {
+            return std::ranges::any_of(entries, [&](const auto& entry) { return entry->id() == id; });
+        };
         const auto inspection = dao.loadInspection(id);
         std::string state = inspection ? inspection->notes().toStdString() : "gone";
-        state += dao.loadUnfinishedInspectionList(ann).isEmpty() ? "" : ", saved";
-        state += dao.loadFinishedInspectionList(ann).isEmpty() ? "" : ", queued";
-        return state + (TestStore::countRows(u"inspectionpicture"_s) == 0 ? "" : ", with picture");
+        state += lists(dao.loadUnfinishedInspectionList(ann)) ? ", saved" : "";
+        state += lists(dao.loadFinishedInspectionList(ann)) ? ", queued" : "";
+        const int pictures = TestStore::countRows(u"inspectionpicture"_s, u"inspectionid = "_s + id);
+        return state + (pictures == 0 ? "" : ", with picture");
     }
 
     /// Its whole content, as a snapshot holds it; empty when it cannot be loaded.
@@ -131,8 +138,20 @@ TEST_F(DurabilityTest, ADeleteKilledAtAnyStepLeavesAllOrNothing)
     EXPECT_THAT(states, ElementsAre("gone", "old, saved, with picture"));
 }
 
-TEST_F(DurabilityTest, TheCleanUpRemovesTheSnapshotThatAKilledDeleteLeftBehind)
+TEST_F(DurabilityTest, TheCleanUpRemovesTheSnapshotThatAKilledDeleteLeftBehindAndNoOther)
 {
+    // Another saved inspection, and a snapshot that nothing tells whose it is.
+    QString keptID;
+    QByteArray kept;
+    const auto storeOthers = [&] {
+        const auto other = startInspection();
+        other->setNotes(u"kept"_s);
+        ASSERT_TRUE(dao.saveInspection(other));
+        keptID = other->id();
+        kept = contentOf(keptID);
+        PersistenceStore::current().setValue(u"insp90"_s, "damaged");
+        ASSERT_TRUE(PersistenceStore::current().flush());
+    };
     int leftBehind = 0;
     const auto cleanUpAfterRestart = [&](const Ref<Inspection>& inspection) {
         const bool isListed = !contentOf(inspection->id()).isEmpty();
@@ -140,20 +159,36 @@ TEST_F(DurabilityTest, TheCleanUpRemovesTheSnapshotThatAKilledDeleteLeftBehind)
         cleanUp();
         EXPECT_EQ(snapshot::exists(inspection->id()), isListed);
         EXPECT_EQ(TestStore::countRows(u"deletedSnapshot"_s), 0);
+        EXPECT_EQ(contentOf(keptID), kept);
+        EXPECT_EQ(PersistenceStore::current().value(u"insp90"_s), "damaged");
     };
-    const auto states = statesAfterCrashes(
-        [this](const Ref<Inspection>& inspection) { dao.deleteSavedInspection(*inspection); }, cleanUpAfterRestart);
+    const auto states =
+        statesAfterCrashes([this](const Ref<Inspection>& inspection) { dao.deleteSavedInspection(*inspection); },
+                           cleanUpAfterRestart, storeOthers);
     EXPECT_GT(leftBehind, 0) << "no kill came between the rows and the snapshot";
     EXPECT_THAT(states, ElementsAre("gone", "old, saved, with picture"));
 }
 
-TEST_F(DurabilityTest, AStartThatListsTheInspectionsOfALostStoreAgainCanBeKilledAtAnyStep)
+TEST_F(DurabilityTest, AStartThatListsLostInspectionsAgainCanBeKilledAtAnyStepAndStillTellsOfThem)
 {
+    const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
+    const QString copy = device.dataFolder + "/copy"_L1;
+    const auto copyStore = [](const QString& from, const QString& to) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            QFile::remove(to + QLatin1StringView(suffix));
+            QFile::copy(from + QLatin1StringView(suffix), to + QLatin1StringView(suffix));
+        }
+    };
+
     std::optional<TestStore> store(std::in_place);
     ASSERT_TRUE(storeDownload());
+    const std::string downloaded = joined(ServiceLocationDAO().loadServiceLocationList(ann));
     const auto saved = startInspection();
     saved->setNotes(u"saved"_s);
     ASSERT_TRUE(dao.saveInspection(saved));
+    store.reset();
+    copyStore(file, copy); // A backup that lists the first inspection only.
+    store.emplace();
     clock.advance(std::chrono::seconds(1));
     const auto queued = startInspection();
     const auto service = queued->serviceList().first();
@@ -166,28 +201,42 @@ TEST_F(DurabilityTest, AStartThatListsTheInspectionsOfALostStoreAgainCanBeKilled
                                                  {queued->id(), contentOf(queued->id())}};
     store.reset();
 
-    const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
-    for (int step = 0, wasKilled = true; wasKilled; ++step) {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(file + QLatin1StringView(suffix));
-        wasKilled = crashAtStep(step, [] {
-            Database database;
-            std::ignore = BaseDAO().createAndUpdateDatabase();
-            TestStore::waitForWrites();
-        });
-        store.emplace();
-        EXPECT_EQ(joined(dao.loadUnfinishedInspectionList(ann), u"id") + '|'
-                      + joined(dao.loadFinishedInspectionList(ann), u"id"),
-                  "2,1|")
-            << "killed at step " << step;
-        EXPECT_EQ(TestStore::countRows(u"inspectionpicture"_s), 1) << "killed at step " << step;
-        EXPECT_EQ(joined(ServiceLocationDAO().loadServiceLocationList(ann)), "") << "no location is downloaded";
-        for (const auto& entry : dao.loadUnfinishedInspectionList(ann))
-            EXPECT_EQ(entry->serviceLocation()->name(), u"Harbor Tower"_s);
-        for (const auto& [id, content] : contents)
-            EXPECT_EQ(contentOf(id), content) << id.toStdString() << " killed at step " << step;
-        EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::StoreRebuilt) << "killed at step " << step;
-        store.reset();
+    const struct {
+        const char* name;
+        std::function<void()> lose;
+        std::string locations;
+        BaseDAO::Relisting notice;
+    } losses[] = {
+        {"store lost",
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 QFile::remove(file + QLatin1StringView(suffix));
+         },
+         "", BaseDAO::Relisting::StoreRebuilt},
+        {"backup put back", [&] { copyStore(copy, file); }, downloaded, BaseDAO::Relisting::SnapshotsRelisted},
+    };
+    for (const auto& [name, lose, locations, notice] : losses) {
+        for (int step = 0, wasKilled = true; wasKilled; ++step) {
+            SCOPED_TRACE(std::string(name) + ", killed at step " + std::to_string(step));
+            lose();
+            wasKilled = crashAtStep(step, [] {
+                Database database;
+                std::ignore = BaseDAO().createAndUpdateDatabase();
+                TestStore::waitForWrites();
+            });
+            store.emplace();
+            EXPECT_EQ(joined(dao.loadUnfinishedInspectionList(ann), u"id") + '|'
+                          + joined(dao.loadFinishedInspectionList(ann), u"id"),
+                      "2,1|");
+            EXPECT_EQ(TestStore::countRows(u"inspectionpicture"_s), 1);
+            EXPECT_EQ(joined(ServiceLocationDAO().loadServiceLocationList(ann)), locations);
+            for (const auto& entry : dao.loadUnfinishedInspectionList(ann))
+                EXPECT_EQ(entry->serviceLocation()->name(), u"Harbor Tower"_s);
+            for (const auto& [id, content] : contents)
+                EXPECT_EQ(contentOf(id), content) << id.toStdString();
+            EXPECT_EQ(BaseDAO().untoldRelisting(), notice);
+            store.reset();
+        }
     }
 
     store.emplace();
