@@ -274,7 +274,10 @@ void DERurederar::collectTypedText()
 void DERurederar::endSession()
 {
     m_stage.closeAllPopUps();
-    m_stage.shared<ToastMessage>(u"ToastMessage"_s).close();
+    for (PopUp* popUp : m_stage.openPopUps()) {
+        if (qobject_cast<ToastMessage*>(popUp))
+            popUp->close();
+    }
     m_notifiedWorkOrders.finish();
     navigator().replaceAll({routes::logIn()}, Transition::CrossFade);
     m_session.end();
