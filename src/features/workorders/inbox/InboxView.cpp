@@ -270,11 +270,11 @@ void InboxView::loadDetailPane()
 {
     m_isDetailPaneStale = false;
     updateSelection();
-    if (m_hasPageFailed)
-        return;
-    if (!isSelectionShown())
-        select(m_messages.count() > 0 ? m_messages.at(0)->id() : QString());
-    dispatch(InboxLoaded{m_selectedMessageID});
+    if (!m_hasPageFailed) {
+        if (!isSelectionShown())
+            select(m_messages.count() > 0 ? m_messages.at(0)->id() : QString());
+        dispatch(InboxLoaded{m_selectedMessageID});
+    }
     revealResults();
 }
 
