@@ -205,6 +205,7 @@ protected:
             ui.tap("newWorkOrderButton");
         }
         waitForScreen(routes::workOrderNew);
+        ui.waitFor("serviceLocations"); // Once the server has named the locations that the form offers.
         const QPointer form = &static_cast<WorkOrderNewView&>(*app().navigator().activeView());
         const auto readyToSend = [&form] { return !form || form->canSend(); };
         choose(ui, "serviceLocations", demo::harborPoint.name);
