@@ -33,9 +33,9 @@ QStringList ServiceFilter::labels(FilterResultType type) const
 {
     switch (type) {
     case SUBLOCATION:
-        return placeNames(m_inspection->sublocations());
+        return placeNames(m_inspection->sublocations(), u"prompt.NoneSublocation"_s);
     case SECTION:
-        return placeNames(m_sections);
+        return placeNames(m_sections, u"prompt.NoneSection"_s);
     case AREA:
         return m_inspection->areas().toQList();
     case FREQUENCY:
