@@ -150,7 +150,7 @@ TEST_F(ServiceRulesTest, EachChoiceNarrowsTheListAndOnlyCommittedRatingsCount)
     }
 }
 
-TEST_F(ServiceRulesTest, RequiredRatingsNarrowTheListToThoseOfExactlyTheChosenPlace)
+TEST_F(ServiceRulesTest, RequiredRatingsNarrowTheListToThoseOfExactlyTheChosenPlaceAndSaySoWhenNoneIsLeft)
 {
     const RefList<SSADetail> required;
     for (const QString& section : {QString(), u"Desk"_s}) {
@@ -169,9 +169,17 @@ TEST_F(ServiceRulesTest, RequiredRatingsNarrowTheListToThoseOfExactlyTheChosenPl
     EXPECT_EQ(shownBy(filter), u"east"_s);
     filter.setIndex(SECTION, 1);
     EXPECT_EQ(shownBy(filter), u"eastDesk"_s);
+    EXPECT_FALSE(filter.requiredOnlyHidesAll());
     filter.clearFilter();
     filter.setIndex(SUBLOCATION, 2);
     EXPECT_EQ(shownBy(filter), u"east eastDesk"_s);
+
+    filter.setSSASelected(true);
+    EXPECT_EQ(shownBy(filter), u""_s);
+    EXPECT_TRUE(filter.requiredOnlyHidesAll());
+    filter.setIndex(AREA, 1);
+    EXPECT_EQ(shownBy(filter), u""_s);
+    EXPECT_FALSE(filter.requiredOnlyHidesAll());
 }
 
 TEST_F(ServiceRulesTest, NoPlaceAgreesWithTheNounOfItsFilter)

@@ -47,7 +47,8 @@ ServicesView {
         visible: list.count === 0
         glyph: IconText.filter
         title: Texts.get("air.services.NoServices")
-        hint: Texts.get("air.services.NoServicesHint")
+        hint: screen.filter.requiredOnlyHidesAll ? Texts.get("air.services.OnlyRequiredHidesAll", [Texts.get("air.services.OnlyRequired")])
+                                                 : Texts.get("air.services.NoServicesHint")
     }
 
     Rectangle {
