@@ -64,6 +64,20 @@ TEST_F(StageTest, TheTitleIsCentredUntilItMustGiveWay)
     EXPECT_EQ(ui.find("content").height(), 640);
 }
 
+TEST_F(StageTest, ATitleThatCannotBeCentredStandsMidwayBetweenItsNeighbours)
+{
+    ui.load(uR"(actionBar: ActionBar {
+        title: "Boîte de réception"
+        navigation: ActionButton { objectName: "first"; glyph: IconText.logout; text: "Log out" }
+        actions: [ActionButton { objectName: "gear"; glyph: IconText.gear; text: "Settings" },
+                  ActionButton { glyph: IconText.home; text: "Home" }]
+    })"_s);
+    const QRectF title = ui.find("titleDisplay").mapRectToScene(ui.find("titleDisplay").boundingRect());
+    const QRectF before = ui.find("first").mapRectToScene(ui.find("first").boundingRect());
+    const QRectF after = ui.find("gear").mapRectToScene(ui.find("gear").boundingRect());
+    EXPECT_NEAR(title.left() - before.right(), after.left() - title.right(), 1);
+}
+
 TEST_F(StageTest, ATitleALittleTooLongIsSetSmallerAndShownWhole)
 {
     ui.load(uR"(actionBar: ActionBar {
