@@ -145,6 +145,25 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
     EXPECT_FALSE(app().isShowing(routes::workOrderNew));
 }
 
+TEST_F(NewWorkOrder, KeepsATickedTypeWhereTheFingerIsWhileItsQuestionsComeAndGo)
+{
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    write();
+    // Text typed above, and the type near the bottom of the screen, where its questions come in below it.
+    QQuickItem& form = ui.find("form");
+    const auto rowTop = [this] { return ui.find(demo::repair.name).mapToScene({}).y(); };
+    const qreal bottom = form.mapToScene({0, form.height()}).y();
+    form.setProperty("contentY", form.property("contentY").toReal() + rowTop() - (bottom - 100));
+    ui.settle();
+    const qreal before = rowTop();
+    for (int tick = 0; tick < 2; ++tick) {
+        tapAndWait(demo::repair.name);
+        ui.settle();
+        EXPECT_EQ(rowTop(), before) << tick;
+    }
+}
+
 TEST_F(NewWorkOrder, ARowThatIsNoLongerShownChangesNothing)
 {
     openForm(demo::dispatch);
