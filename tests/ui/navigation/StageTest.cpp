@@ -64,18 +64,27 @@ TEST_F(StageTest, TheTitleIsCentredUntilItMustGiveWay)
     EXPECT_EQ(ui.find("content").height(), 640);
 }
 
-TEST_F(StageTest, ATitleThatCannotBeCentredStandsMidwayBetweenItsNeighbours)
+TEST_F(StageTest, ATitleThatCannotBeCentredStandsMidwayBetweenItsNeighboursWithRoomToSpare)
 {
-    ui.load(uR"(actionBar: ActionBar {
-        title: "Boîte de réception"
-        navigation: ActionButton { objectName: "first"; glyph: IconText.logout; text: "Log out" }
-        actions: [ActionButton { objectName: "gear"; glyph: IconText.gear; text: "Settings" },
-                  ActionButton { glyph: IconText.home; text: "Home" }]
-    })"_s);
-    const QRectF title = ui.find("titleDisplay").mapRectToScene(ui.find("titleDisplay").boundingRect());
-    const QRectF before = ui.find("first").mapRectToScene(ui.find("first").boundingRect());
-    const QRectF after = ui.find("gear").mapRectToScene(ui.find("gear").boundingRect());
-    EXPECT_NEAR(title.left() - before.right(), after.left() - title.right(), 1);
+    for (const char* title : {"Boîte de réception", "Bandeja de entrada"}) {
+        ui.load(uR"(actionBar: ActionBar {
+            navigation: ActionButton { objectName: "first"; glyph: IconText.logout; text: "Log out" }
+            actions: [ActionButton { objectName: "gear"; glyph: IconText.gear; text: "Settings" },
+                      ActionButton { objectName: "home"; glyph: IconText.home; text: "Home" }]
+        })"_s);
+        ui.find("actionBar").setProperty("title", QString::fromUtf8(title));
+        const auto sceneRect = [this](const char* name) {
+            return ui.find(name).mapRectToScene(ui.find(name).boundingRect());
+        };
+        const QRectF shown = sceneRect("titleDisplay");
+        const qreal before = shown.left() - sceneRect("first").right();
+        const qreal after = sceneRect("gear").left() - shown.right();
+        // To the pixel, which the title is placed on.
+        EXPECT_NEAR(before, after, 1.5) << title;
+        // With the padding of the buttons, more room than lies between two glyphs of the bar.
+        EXPECT_GE(std::min(before, after), 15) << title;
+        EXPECT_FALSE(ui.find("titleDisplay").property("truncated").toBool()) << title;
+    }
 }
 
 TEST_F(StageTest, ATitleALittleTooLongIsSetSmallerAndShownWhole)
