@@ -136,6 +136,7 @@ TEST_F(StageTest, OffersTheThemeAndDatesToCpp)
 {
     EXPECT_EQ(ui.stage().themeColor("chrome").name(), u"#007dc3"_s);
     EXPECT_EQ(Texts::mediumDate(clock.now()), u"Mar 16, 2026"_s);
+    EXPECT_EQ(Texts::mediumDateTime(clock.now()), u"Mar 16, 2026 9:30 AM"_s);
 }
 
 DeviceClass android(QSize pixels, double dpi)
