@@ -120,7 +120,7 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
     choose(ui, "answerList", u"Carpentry"_s);
     userPicks({photoFile()});
     ui.tap("attachButton");
-    ui.tap("Select Photo");
+    ui.tap("Choose Photo");
     ui.waitFor("attachmentRow");
     const auto countBefore = server.world().workOrders.size();
     send();
@@ -170,7 +170,7 @@ TEST_F(NewWorkOrder, ARowThatIsNoLongerShownChangesNothing)
     chooseLocation(demo::harborPoint);
     userPicks({photoFile()});
     ui.tap("attachButton");
-    ui.tap("Select Photo");
+    ui.tap("Choose Photo");
     ui.waitFor("attachmentRow");
     WorkOrderNewView& view = form();
     auto& places = *view.findChild<PlacePicker*>();
@@ -208,7 +208,7 @@ TEST_F(NewWorkOrder, OfAClientCarriesItsOwnPriorityAndNeitherNoteNorInternalFile
     choose(ui, "answerList", u"Carpentry"_s);
     userPicks({photoFile()});
     ui.tap("attachButton");
-    ui.tap("Select Photo");
+    ui.tap("Choose Photo");
     ui.waitFor("attachmentRow");
     send();
 

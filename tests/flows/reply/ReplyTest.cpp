@@ -18,7 +18,7 @@ protected:
         const qsizetype before = fileRows().size();
         userPicks({photoFile()});
         ui.tap("attachButton");
-        ui.tap("Select Photo");
+        ui.tap("Choose Photo");
         ui.waitUntil([&] { return !isBusy() && (fileRows().size() > before || ui.shows("okButton")); });
     }
 
