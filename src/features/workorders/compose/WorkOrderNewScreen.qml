@@ -22,7 +22,7 @@ WorkOrderNewView {
         actions: ActionButton {
             objectName: "sendButton"
             enabled: view.canSend
-            glyph: ScreenFacts.isTablet ? "" : IconText.send
+            glyph: IconText.send
             text: Texts.get("air.prompt.Send")
             onClicked: view.send()
         }
