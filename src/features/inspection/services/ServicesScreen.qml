@@ -103,9 +103,10 @@ ServicesView {
         calloutWidth: screen.calloutWidth
         calloutHeight: filterForm.implicitHeight
 
-        actions: TransparentButton {
+        actions: Button {
             objectName: "doneButton"
-            text: Texts.get("prompt.Done")
+            variant: Button.Plain
+            text: Texts.get("air.prompt.Done")
             onClicked: filterPanel.close()
         }
 
@@ -122,8 +123,9 @@ ServicesView {
         calloutWidth: screen.calloutWidth
         calloutHeight: Math.min(markAll.implicitHeight, 550)
 
-        actions: TransparentButton {
+        actions: Button {
             objectName: "cancelMarkAllButton"
+            variant: Button.Plain
             text: Texts.get("flex.prompt.Cancel")
             onClicked: markAllPanel.close()
         }
