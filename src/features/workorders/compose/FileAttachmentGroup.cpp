@@ -107,6 +107,8 @@ void FileAttachmentGroup::selectFromDropbox()
 
 void FileAttachmentGroup::takeLocalFile(const FileSelectionEvent& event)
 {
+    if (event.isNotStored)
+        return showError(this, Texts::get(u"air.error.PictureNotStored"_s));
     const auto attachment = make<Attachment>(event.localFile);
     attachment->setSelected(m_isInternal);
     if (event.isComplete() && attachment->exists() && add(attachment))
