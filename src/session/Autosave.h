@@ -3,6 +3,7 @@
 #include "platform/Callback.h"
 #include "platform/device/Timer.h"
 #include "platform/records/Value.h"
+#include "platform/storage/StorageFault.h"
 
 #include <QObject>
 
@@ -22,11 +23,11 @@ public:
     void start();
 
     /// Stores a copy with its pending entries committed; the inspection itself stays as it is. False when work in it
-    /// has not reached the disk.
-    bool saveInspectionInProgress();
+    /// has not reached the disk, with the cause.
+    Stored saveInspectionInProgress();
     /// The same save once the current event has been handled, one for all that ask meanwhile. Each hears whether it
     /// worked.
-    void saveSoon(Callback<bool> saved = {});
+    void saveSoon(Callback<Stored> saved = {});
     /// For when it has to go although it could not be saved: every later save tries it again, and whoever makes its
     /// older stored copy the inspection in progress gets this one instead.
     void keepTrying();
@@ -49,7 +50,7 @@ private:
 
     Timer m_timer;
     std::vector<Unsaved> m_unsaved;
-    std::vector<Callback<bool>> m_awaitingSave;
+    std::vector<Callback<Stored>> m_awaitingSave;
     bool m_isSaveDue = false;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/DERurederar.h"
 
+#include "shell/NotStoredTexts.h"
+
 #include "model/VZResourceManager.h"
 #include "model/people/CurrentUser.h"
 #include "platform/Settings.h"
@@ -121,7 +123,7 @@ void DERurederar::logOut()
 void DERurederar::confirmLogout(const QString& reason)
 {
     finishTyping(m_stage);
-    const bool isSaved = m_autosave.saveInspectionInProgress();
+    const bool isSaved = bool(m_autosave.saveInspectionInProgress());
     if (!isSaved)
         m_autosave.keepTrying();
     setLoginErrorString(reason);
@@ -139,10 +141,10 @@ void DERurederar::setLoginErrorString(const QString& text)
 bool DERurederar::saveBeforeLeaving()
 {
     finishTyping(m_stage);
-    const bool isSaved = m_autosave.saveInspectionInProgress();
-    if (!isSaved)
-        showError(&navigator(), Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
-    return isSaved;
+    const Stored stored = m_autosave.saveInspectionInProgress();
+    if (!stored)
+        showError(&navigator(), inspectionNotSavedText(stored.fault()));
+    return bool(stored);
 }
 
 void DERurederar::gotoHomeView(bool reverse)

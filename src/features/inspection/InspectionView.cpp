@@ -7,6 +7,7 @@
 #include "session/AppData.h"
 #include "shell/DERurederar.h"
 #include "shell/InspectionEvents.h"
+#include "shell/NotStoredTexts.h"
 #include "shell/Routes.h"
 #include "shell/scanning/BarcodeScannerUtil.h"
 #include "store/InspectionDAO.h"
@@ -49,8 +50,8 @@ void InspectionView::saveForLater()
     commitDetails();
     if (const auto inspection = AppData::getInstance().currentInspection()) {
         inspection->setCompletedDate(Clock::current().now());
-        if (!InspectionDAO().saveInspection(inspection))
-            return showError(this, Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
+        if (const Stored stored = InspectionDAO().saveInspection(inspection); !stored)
+            return showError(this, inspectionNotSavedText(stored.fault()));
     }
     AppData::getInstance().clearInspection();
     pop();
@@ -60,7 +61,7 @@ void InspectionView::saveForUpload()
 {
     closeDialog().close();
     if (commitDetails())
-        app().saveSoon();
+        saveCommitsSoon();
     if (!completeInspection(*this) && m_questionsTab)
         tabs().select(*m_questionsTab);
 }
@@ -119,18 +120,19 @@ void InspectionView::listenToTabs()
 {
     auto* toast = &part<ToastMessage>("detailsToast");
     listen<AddDetails>([this, toast](const AddDetails& event) {
-        const bool hasCommitted = commitDetails();
+        commitDetails();
         tellServicesTab(DetailsAdded{});
-        const auto tell = [this, toast, withMessage = event.withMessage](bool isSaved) {
-            if (withMessage && isSaved)
+        const auto tell = [this, toast, withMessage = event.withMessage](const Stored& stored) {
+            if (withMessage && stored)
                 toast->show(Texts::get(u"air.prompt.InspectionDetailsSaved"_s));
             else if (withMessage)
-                showError(this, Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
+                showError(this, inspectionNotSavedText(stored.fault()));
         };
-        if (hasCommitted)
-            app().saveSoon({this, tell});
+        // Also what an earlier save could not store: only the disk may be called saved.
+        if (m_hasUnsavedCommits)
+            saveCommitsSoon(tell);
         else
-            tell(true);
+            tell(Stored::done());
     });
     listen<CloseToast>([toast] { toast->close(); });
     listen<ConfirmCloseInspection>([this] { goBack(); });
@@ -148,7 +150,7 @@ void InspectionView::followTabChanges()
     connect(&tabs(), &TabbedViewNavigator::changing, this, [this] {
         finishTyping(stage());
         if (tabs().selectedNavigator() == m_servicesTab && commitDetails())
-            app().saveSoon();
+            saveCommitsSoon();
     });
     connect(&tabs(), &TabbedViewNavigator::changed, this, [this] {
         if (tabs().selectedIndex() != 0)
@@ -159,7 +161,20 @@ void InspectionView::followTabChanges()
 bool InspectionView::commitDetails()
 {
     const auto inspection = AppData::getInstance().currentInspection();
-    return inspection && m_servicesTab && inspection->addDetails();
+    const bool hasCommitted = inspection && m_servicesTab && inspection->addDetails();
+    m_hasUnsavedCommits |= hasCommitted;
+    return hasCommitted;
+}
+
+void InspectionView::saveCommitsSoon(std::function<void(const Stored&)> then)
+{
+    app().saveSoon({this, [this, then = std::move(then)](const Stored& stored) {
+                        // The save comes after every commit of the event, so it holds them all.
+                        if (stored)
+                            m_hasUnsavedCommits = false;
+                        if (then)
+                            then(stored);
+                    }});
 }
 
 template <typename Event>

@@ -6,6 +6,7 @@
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/kit/menus/Menu.h"
+#include "shell/NotStoredTexts.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {
@@ -44,8 +45,8 @@ FileSelectionUtil::Answer CameraImageView::answer()
     return m_requests.bind<const FileSelectionEvent&>([this](const FileSelectionEvent& event) {
         if (event.isComplete())
             replacePicture(event.url);
-        else if (event.isNotStored)
-            showError(this, Texts::get(u"air.error.PictureNotStored"_s));
+        else if (event.notStored)
+            showError(this, pictureNotStoredText(*event.notStored));
         else if (event.type == FileSelectionEvent::SELECTION_CANCELLED && !m_showsPicture)
             goBack();
     });

@@ -5,6 +5,7 @@
 #include "shell/pictures/FileSelectionUtil.h"
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
+#include "shell/NotStoredTexts.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {
@@ -33,8 +34,8 @@ void EntryView::editNotes(const ServiceBase& item, const Ref<InspectionDetail>& 
 std::vector<MenuEntry> EntryView::pictureSources(const std::function<void(const QString&)>& pictureArrived)
 {
     const auto keep = [this, pictureArrived](const FileSelectionEvent& event) {
-        if (event.isNotStored)
-            showError(this, Texts::get(u"air.error.PictureNotStored"_s));
+        if (event.notStored)
+            showError(this, pictureNotStoredText(*event.notStored));
         if (!event.isComplete())
             return;
         pictureArrived(event.url);
