@@ -1,7 +1,5 @@
 #include "shell/DERurederar.h"
 
-#include "shell/NotStoredTexts.h"
-
 #include "model/VZResourceManager.h"
 #include "model/people/CurrentUser.h"
 #include "platform/Settings.h"
@@ -10,6 +8,7 @@
 #include "platform/storage/DurableFile.h"
 #include "session/AppData.h"
 #include "session/PushClient.h"
+#include "shell/NotStoredTexts.h"
 #include "shell/Routes.h"
 #include "shell/StoreFailureView.h"
 #include "store/ServiceLocationDAO.h"

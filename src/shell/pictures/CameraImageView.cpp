@@ -3,10 +3,10 @@
 #include "model/inspection/Inspection.h"
 #include "model/templates/InspectionDetail.h"
 #include "session/AppData.h"
+#include "shell/NotStoredTexts.h"
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/kit/menus/Menu.h"
-#include "shell/NotStoredTexts.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {

@@ -245,15 +245,15 @@ TEST_F(UploadManagerTest, ASignatureThatCannotBeWrittenFailsTheRun)
 
     EXPECT_EQ(upload(inspection), notWritten);
     EXPECT_EQ(manager.writeFault(), StorageFault::Unknown) << "a file in the way is no lack of space";
-    EXPECT_EQ(messageFor(notWritten, manager.writeFault()),
-              Texts::get(u"air.error.UploadStoppedUnwritten"_s) + u' ' + Texts::get(u"air.error.WriteRefusedUnknown"_s));
+    EXPECT_EQ(messageFor(notWritten, manager.writeFault()), Texts::get(u"air.error.UploadStoppedUnwritten"_s) + u' '
+                                                                + Texts::get(u"air.error.WriteRefusedUnknown"_s));
     EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
 }
 
 TEST_F(UploadManagerTest, AnInspectionThatCannotBeQueuedNamesTheCause)
 {
-    const QString held = Texts::get(u"air.error.InspectionNotQueued"_s) + u' '
-                         + Texts::get(u"air.error.WriteRefusedInUse"_s);
+    const QString held =
+        Texts::get(u"air.error.InspectionNotQueued"_s) + u' ' + Texts::get(u"air.error.WriteRefusedInUse"_s);
     const std::tuple<const char*, StorageFault, QString> cases[] = {
         {"full disk", StorageFault::OutOfSpace, Texts::get(u"air.error.InspectionNotStoredForUpload"_s)},
         {"store held by another", StorageFault::InUse, held},
@@ -267,7 +267,8 @@ TEST_F(UploadManagerTest, AnInspectionThatCannotBeQueuedNamesTheCause)
             const FullDisk disk;
             ending = upload(inspection);
         } else {
-            DZDBConnection other({QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH)}, DZDBConnection::Mode::KeepJournal);
+            DZDBConnection other({QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH)},
+                                 DZDBConnection::Mode::KeepJournal);
             ASSERT_FALSE(other.begin());
             ending = upload(inspection);
         }

@@ -2,10 +2,10 @@
 
 #include "features/ratings/InspectionDetailNotesView.h"
 #include "session/AppData.h"
+#include "shell/NotStoredTexts.h"
 #include "shell/pictures/FileSelectionUtil.h"
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
-#include "shell/NotStoredTexts.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {
