@@ -81,21 +81,30 @@ void Autosave::saveSoon(Callback<Stored> saved)
                }});
 }
 
-void Autosave::keepTrying()
+void Autosave::keepTrying(StorageFault fault)
 {
     const auto inspection = AppData::getInstance().currentInspection();
     if (!inspection)
         return;
     const auto copy = deepCopy(inspection);
     copy->addDetails();
-    m_unsaved.push_back({copy, inspection});
+    m_unsaved.push_back({copy, inspection, fault});
+}
+
+std::optional<StorageFault> Autosave::stillTrying() const
+{
+    if (m_unsaved.empty())
+        return {};
+    return m_unsaved.back().fault;
 }
 
 void Autosave::retryUnsaved()
 {
     for (Unsaved& unsaved : std::exchange(m_unsaved, {})) {
-        if (!saveCopyOf(unsaved.copy))
+        if (const Stored stored = saveCopyOf(unsaved.copy); !stored) {
+            unsaved.fault = stored.fault();
             m_unsaved.push_back(std::move(unsaved));
+        }
     }
 }
 

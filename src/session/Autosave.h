@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 namespace vz {
@@ -28,11 +29,11 @@ public:
     /// The same save once the current event has been handled, one for all that ask meanwhile. Each hears whether it
     /// worked.
     void saveSoon(Callback<Stored> saved = {});
-    /// For when it has to go although it could not be saved: every later save tries it again, and whoever makes its
-    /// older stored copy the inspection in progress gets this one instead.
-    void keepTrying();
-    /// Whether such an inspection is still only in memory.
-    bool isStillTrying() const { return !m_unsaved.empty(); }
+    /// For when it has to go although it could not be saved, for `fault`: every later save tries it again, and whoever
+    /// makes its older stored copy the inspection in progress gets this one instead.
+    void keepTrying(StorageFault fault);
+    /// Why such an inspection is still only in memory; nothing once none is.
+    std::optional<StorageFault> stillTrying() const;
 
 signals:
     /// The moment to put into the inspection what is only on the screen so far.
@@ -43,6 +44,7 @@ private:
         Ref<Inspection> copy;
         /// If its row could not be written either, the store tries that again only while the original lives.
         Ref<Inspection> original;
+        StorageFault fault; ///< Of its last save.
     };
 
     void retryUnsaved();

@@ -36,6 +36,11 @@ QString inspectionNotSavedText(StorageFault fault)
     return notStoredText(fault, u"air.error.InspectionInProgressNotSaved"_s, u"air.error.InspectionNotSaved"_s);
 }
 
+QString inspectionStillUnsavedText(StorageFault fault)
+{
+    return notStoredText(fault, u"air.error.InspectionNotSavedAtLogout"_s, u"air.error.InspectionNotSavedYet"_s);
+}
+
 QString pictureNotStoredText(StorageFault fault)
 {
     return notStoredText(fault, u"air.error.PictureNotStored"_s, u"air.error.PictureNotSaved"_s);

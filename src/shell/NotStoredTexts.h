@@ -12,6 +12,8 @@ QString notStoredText(StorageFault fault, const QString& whenOutOfSpace, const Q
 
 /// Of the inspection in progress.
 QString inspectionNotSavedText(StorageFault fault);
+/// Of one that had to be left unsaved, and is saved as soon as it can be.
+QString inspectionStillUnsavedText(StorageFault fault);
 /// Of a new picture.
 QString pictureNotStoredText(StorageFault fault);
 
