@@ -15,18 +15,23 @@ using namespace vz;
 
 namespace {
 
-std::variant<LaunchOptions, EarlyExit> readOptions(int argc, char** argv)
+QStringList argumentsOf(int argc, char** argv)
 {
     const QCoreApplication withoutDisplay(argc, argv);
-    return parseCommandLine(QCoreApplication::arguments(), Settings::builtIn());
+    return QCoreApplication::arguments();
 }
 
-int run(const LaunchOptions& options)
+// A later start only hands its link over, so the other options matter only to the copy that runs.
+int run(const StartPlace& place, const QStringList& arguments)
 {
-    Settings::setCurrent(options.settings);
-    DataFolderClaim dataFolder(options.dataFolder);
-    if (const auto exit = dataFolder.claim(options.invokeUrl))
+    DataFolderClaim dataFolder(place.dataFolder);
+    if (const auto exit = dataFolder.claim(place.invokeUrl))
         return exit->report();
+    const auto parsed = parseCommandLine(arguments, Settings::builtIn());
+    if (const auto* exit = std::get_if<EarlyExit>(&parsed))
+        return exit->report();
+    const auto& options = std::get<LaunchOptions>(parsed);
+    Settings::setCurrent(options.settings);
 
     SystemClock clock;
     DesktopDevice device(options);
@@ -48,10 +53,11 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(u"vadezod"_s);
     QCoreApplication::setApplicationVersion(Settings::appVersion());
 
-    const auto options = readOptions(argc, argv);
-    if (const auto* exit = std::get_if<EarlyExit>(&options))
+    const QStringList arguments = argumentsOf(argc, argv);
+    const auto place = parseStartPlace(arguments);
+    if (const auto* exit = std::get_if<EarlyExit>(&place))
         return exit->report();
 
     const QGuiApplication application(argc, argv);
-    return run(std::get<LaunchOptions>(options));
+    return run(std::get<StartPlace>(place), arguments);
 }

@@ -13,6 +13,7 @@
 #include "shell/StoreFailureView.h"
 #include "store/ServiceLocationDAO.h"
 #include "ui/kit/dialogs/Notices.h"
+#include "ui/kit/dialogs/ToastMessage.h"
 #include "ui/navigation/TypedText.h"
 #include "ui/theme/IconText.h"
 #include "ui/theme/Texts.h"
@@ -270,10 +271,15 @@ void DERurederar::collectTypedText()
         dispatchEvent(editor, TypedTextWanted{});
 }
 
-// The views leave first, so that they still find their user and whatever they start is cancelled.
+// The views leave first, so that they still find their user and whatever they start is cancelled. The toast may tell
+// of a work order of the user, who is gone.
 void DERurederar::endSession()
 {
     m_stage.closeAllPopUps();
+    for (PopUp* popUp : m_stage.openPopUps()) {
+        if (qobject_cast<ToastMessage*>(popUp))
+            popUp->close();
+    }
     m_notifiedWorkOrders.finish();
     navigator().replaceAll({routes::logIn()}, Transition::CrossFade);
     m_session.end();

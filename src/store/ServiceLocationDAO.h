@@ -2,8 +2,6 @@
 
 #include "store/BaseDAO.h"
 
-#include <QSet>
-
 namespace vz {
 
 struct LocationDownload;
@@ -37,8 +35,7 @@ public:
     Ref<SublocationSectionHash> loadSectionHash(const QString& hashID) const;
 
 private:
-    void saveServiceLocations(Batch& batch, const RefList<ServiceLocation>& locations, const QString& personID,
-                              const QSet<QString>& favorites) const;
+    void saveServiceLocations(Batch& batch, const RefList<ServiceLocation>& locations, const QString& personID) const;
     void saveContacts(Batch& batch, const RefList<PersonBase>& contacts) const;
 };
 

@@ -37,24 +37,21 @@ void HttpPeer::Request::sendRaw(const QByteArray& bytes) const
         socket->write(bytes);
 }
 
-std::shared_ptr<const qint64> HttpPeer::Request::stream(const QByteArray& head, const QByteArray& piece,
-                                                        qint64 upTo) const
+void HttpPeer::Request::stream(const QByteArray& head, const QByteArray& piece, qint64 upTo) const
 {
-    auto sent = std::make_shared<qint64>(0);
     sendRaw(head);
     if (!socket)
-        return sent;
-    const auto sendMore = [socket = socket.data(), piece, upTo, sent] {
-        if (*sent >= upTo)
+        return;
+    const auto sendMore = [socket = socket.data(), piece, remaining = std::make_shared<qint64>(upTo)] {
+        if (*remaining <= 0)
             return socket->disconnectFromHost();
         if (socket->bytesToWrite() < piece.size()) {
             socket->write(piece);
-            *sent += piece.size();
+            *remaining -= piece.size();
         }
     };
     QObject::connect(socket, &QTcpSocket::bytesWritten, socket, sendMore);
     sendMore();
-    return sent;
 }
 
 void HttpPeer::Request::hangUp() const

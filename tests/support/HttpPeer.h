@@ -26,8 +26,8 @@ public:
         void answer(const QByteArray& content, int status = 200, const QByteArray& extraHeaders = {}) const;
         void sendRaw(const QByteArray& bytes) const;
         /// Sends `head`, then `piece` again and again as fast as the client takes it, until the client hangs up or
-        /// `upTo` bytes have gone. Counts the bytes of the pieces that it has handed to the connection.
-        std::shared_ptr<const qint64> stream(const QByteArray& head, const QByteArray& piece, qint64 upTo) const;
+        /// `upTo` bytes have gone.
+        void stream(const QByteArray& head, const QByteArray& piece, qint64 upTo) const;
         void hangUp() const;
     };
 

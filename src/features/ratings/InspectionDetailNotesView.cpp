@@ -2,6 +2,7 @@
 
 #include "model/templates/InspectionDetail.h"
 #include "platform/device/Device.h"
+#include "shell/DERurederar.h"
 
 namespace vz {
 
@@ -25,6 +26,15 @@ void InspectionDetailNotesView::activate()
     auto& input = part<QQuickItem>("notesInput");
     input.setProperty("cursorPosition", input.property("length"));
     input.forceActiveFocus();
+}
+
+// Not on each keystroke: a whole inspection is saved, once for what was typed.
+void InspectionDetailNotesView::deactivate()
+{
+    if (m_data.isCommitted && m_data.detail->notes() != m_data.notes) {
+        m_data.notes = m_data.detail->notes();
+        app().saveSoon();
+    }
 }
 
 } // namespace vz

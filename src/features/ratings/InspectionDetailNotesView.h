@@ -12,6 +12,8 @@ struct DetailNotes {
     QString title;
     /// Receives every edit at once. Without one the notes can only be read.
     Ref<InspectionDetail> detail = {};
+    /// The entry is stored already, so its changed notes are saved when the screen is left.
+    bool isCommitted = false;
 };
 
 namespace routes {
@@ -38,6 +40,7 @@ signals:
 protected:
     void initialize() override;
     void activate() override;
+    void deactivate() override;
 
 private:
     DetailNotes m_data;

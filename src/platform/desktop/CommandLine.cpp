@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <type_traits>
 
 namespace vz {
 
@@ -97,13 +98,20 @@ QString invokeUrl(const QStringList& links)
     return links.value(0);
 }
 
+StartPlace startPlaceOf(const QCommandLineParser& parser)
+{
+    return {.dataFolder = dataFolder(parser.value(u"data-dir"_s)),
+            .invokeUrl = invokeUrl(parser.positionalArguments())};
+}
+
 LaunchOptions optionsOf(const QCommandLineParser& parser, const Settings& defaults)
 {
+    const StartPlace place = startPlaceOf(parser);
     LaunchOptions options{
         .settings = defaults,
-        .dataFolder = dataFolder(parser.value(u"data-dir"_s)),
+        .dataFolder = place.dataFolder,
         .screenSize = screenSize(parser.value(u"device"_s)),
-        .invokeUrl = invokeUrl(parser.positionalArguments()),
+        .invokeUrl = place.invokeUrl,
     };
     if (parser.isSet(u"language"_s))
         options.language = language(parser.value(u"language"_s));
@@ -116,15 +124,10 @@ LaunchOptions optionsOf(const QCommandLineParser& parser, const Settings& defaul
     return options;
 }
 
-} // namespace
-
-int EarlyExit::report() const
-{
-    std::fprintf(code == 0 ? stdout : stderr, "%s\n", qPrintable(message));
-    return code;
-}
-
-std::variant<LaunchOptions, EarlyExit> parseCommandLine(const QStringList& arguments, const Settings& defaults)
+/// Help, the version and unknown options end every start; `read` checks the values that it needs.
+template <typename Read>
+auto parse(const QStringList& arguments, const Settings& defaults, Read read)
+    -> std::variant<std::invoke_result_t<Read, const QCommandLineParser&>, EarlyExit>
 {
     QCommandLineParser parser;
     declareOptions(parser, defaults);
@@ -136,10 +139,29 @@ std::variant<LaunchOptions, EarlyExit> parseCommandLine(const QStringList& argum
         return EarlyExit{QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()};
 
     try {
-        return optionsOf(parser, defaults);
+        return read(parser);
     } catch (const BadValue& bad) {
         return EarlyExit{bad.message, usageError};
     }
+}
+
+} // namespace
+
+int EarlyExit::report() const
+{
+    std::fprintf(code == 0 ? stdout : stderr, "%s\n", qPrintable(message));
+    return code;
+}
+
+std::variant<StartPlace, EarlyExit> parseStartPlace(const QStringList& arguments)
+{
+    return parse(arguments, Settings::builtIn(), startPlaceOf);
+}
+
+std::variant<LaunchOptions, EarlyExit> parseCommandLine(const QStringList& arguments, const Settings& defaults)
+{
+    return parse(arguments, defaults,
+                 [&defaults](const QCommandLineParser& parser) { return optionsOf(parser, defaults); });
 }
 
 } // namespace vz

@@ -59,8 +59,7 @@ HttpExchange::HttpExchange(Method method, const HttpRequest& request, Callback<c
       m_reply(method == Method::Post ? postOnce(*m_connection, request) : m_connection->get(networkRequestOf(request))),
       m_done(std::move(done)), m_idleTimeout(request.idleTimeout)
 {
-    // The network thread stops reading once more than the largest answer waits, so that an endless answer cannot pile
-    // up there while the UI thread is busy.
+    // Asks the network thread not to read far past the largest answer while the UI thread is too busy to check it.
     m_reply->setReadBufferSize(HttpClient::largestAnswer + 1);
     connect(m_reply, &QNetworkReply::uploadProgress, this, &HttpExchange::noteActivity);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpExchange::takeAnswer);

@@ -3,6 +3,7 @@
 #include "model/inspection/Inspection.h"
 #include "model/templates/InspectionDetail.h"
 #include "session/AppData.h"
+#include "shell/DERurederar.h"
 #include "shell/NotStoredTexts.h"
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
@@ -58,13 +59,21 @@ void CameraImageView::replacePicture(const QString& newUrl)
     m_data.detail->setImageURL(newUrl);
     if (m_inspection)
         InspectionDAO().saveInspectionPicture(*m_inspection, newUrl);
+    saveIfCommitted();
     emit urlChanged();
 }
 
 void CameraImageView::deletePicture()
 {
     m_data.detail->setImageURL(u""_s);
+    saveIfCommitted();
     goBack();
+}
+
+void CameraImageView::saveIfCommitted() const
+{
+    if (m_data.isCommitted)
+        app().saveSoon();
 }
 
 } // namespace vz

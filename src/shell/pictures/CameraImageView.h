@@ -15,6 +15,8 @@ struct CameraImageData {
     Ref<InspectionDetail> detail;
     /// Called when the view is left. The view below may have been destroyed by then, so bind it to a record.
     Callback<> serviceUpdateMethod = {};
+    /// Committed entries are stored already, so each change is saved; a pending one is saved when it is committed.
+    bool isCommitted = false;
 };
 
 namespace routes {
@@ -45,6 +47,7 @@ private:
     FileSelectionUtil::Answer answer();
     void replacePicture(const QString& newUrl);
     void deletePicture();
+    void saveIfCommitted() const;
 
     CameraImageData m_data;
     Ref<Inspection> m_inspection;

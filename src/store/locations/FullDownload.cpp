@@ -3,13 +3,10 @@
 #include "model/locations/LocationDownload.h"
 #include "store/InspectionDAO.h"
 #include "store/schema/Indexes.h"
-#include "store/sql/Database.h"
 #include "store/sql/IdList.h"
 #include "store/sql/SQLRunner.h"
 
 #include <QSet>
-
-#include <optional>
 
 namespace vz {
 namespace {
@@ -109,15 +106,23 @@ void saveAssignments(Batch& batch, const RefList<ServiceLocation>& locations)
     }
 }
 
-/// Nothing when they cannot be read.
-std::optional<QSet<QString>> favoritesOf(const QString& personID)
+/// The download replaces the rows that hold the favourites. They are read in its own transaction, after every write
+/// queued before it, so that a favourite toggled just before is kept; a read that fails fails the download.
+void keepFavorites(Batch& batch, const QString& personID)
 {
-    const SQLResult rows = Database::current().read(
-        u"SELECT servicelocationid FROM servicelocationdownloadeduser WHERE personid = ? AND favorite"_s, {personID});
-    if (rows.failed())
-        return std::nullopt;
-    const QStringList ids = rows.texts();
-    return QSet<QString>(ids.begin(), ids.end());
+    batch.add(u"DROP TABLE IF EXISTS temp.keptFavorite"_s);
+    batch.add(u"CREATE TEMP TABLE keptFavorite (servicelocationid TEXT PRIMARY KEY)"_s);
+    batch.add(uR"(INSERT INTO temp.keptFavorite
+                  SELECT servicelocationid FROM servicelocationdownloadeduser WHERE personid = ? AND favorite)"_s,
+              {personID});
+}
+
+void restoreFavorites(Batch& batch, const QString& personID)
+{
+    batch.add(uR"(UPDATE servicelocationdownloadeduser SET favorite = 1
+                  WHERE personid = ? AND servicelocationid IN (SELECT servicelocationid FROM temp.keptFavorite))"_s,
+              {personID});
+    batch.add(u"DROP TABLE temp.keptFavorite"_s);
 }
 
 void saveTemplates(Batch& batch, const LocationDownload& download)
@@ -140,19 +145,16 @@ void saveTemplates(Batch& batch, const LocationDownload& download)
 void ServiceLocationDAO::saveAllSLInfo(const LocationDownload& download, const QString& personID, Callback<> success,
                                        Callback<> failure) const
 {
-    // The download replaces the rows that hold them. Without them it fails, in turn, as a failed batch would.
-    const auto favorites = favoritesOf(personID);
-    if (!favorites)
-        return sqlRunner().runInBackground([] {}, std::move(failure));
-
     Batch batch;
+    keepFavorites(batch, personID);
     deleteContactLinks(batch, download);
     dropIndexes(batch);
     claimUnsignedInspections(batch, download.locations, personID);
     deleteDownloadRows(batch, download.locations, personID);
     getDBCleanupQueries(batch, false);
 
-    saveServiceLocations(batch, download.locations, personID, *favorites);
+    saveServiceLocations(batch, download.locations, personID);
+    restoreFavorites(batch, personID);
     saveContacts(batch, download.contacts);
     saveTemplates(batch, download);
     createIndexes(batch);
@@ -163,7 +165,7 @@ void ServiceLocationDAO::saveAllSLInfo(const LocationDownload& download, const Q
 }
 
 void ServiceLocationDAO::saveServiceLocations(Batch& batch, const RefList<ServiceLocation>& locations,
-                                              const QString& personID, const QSet<QString>& favorites) const
+                                              const QString& personID) const
 {
     auto& locationRows = batch.addRepeated(
         uR"(INSERT OR REPLACE INTO servicelocation (servicelocationid, name, clientid, inspectionscoredisplaytypeid,
@@ -171,7 +173,7 @@ void ServiceLocationDAO::saveServiceLocations(Batch& batch, const RefList<Servic
             VALUES (?, ?, ?, ?, ?))"_s);
     auto& downloadRows = batch.addRepeated(
         uR"(INSERT OR REPLACE INTO servicelocationdownloadeduser (servicelocationid, personid, downloadtime, favorite)
-            VALUES (?, ?, ?, ?))"_s);
+            VALUES (?, ?, ?, 0))"_s);
     auto& contactRows = batch.addRepeated(
         u"INSERT OR REPLACE INTO servicelocationcontact (servicelocationid, personid) VALUES (?, ?)"_s);
 
@@ -179,7 +181,7 @@ void ServiceLocationDAO::saveServiceLocations(Batch& batch, const RefList<Servic
         locationRows.addRow({location->id(), location->name(), location->clientId(),
                              location->inspectionScoreDisplayTypeID(),
                              location->inspectionScoreDisplayDecimalPlaces()});
-        downloadRows.addRow({location->id(), personID, location->downloadTime(), favorites.contains(location->id())});
+        downloadRows.addRow({location->id(), personID, location->downloadTime()});
         for (const QString& contactID : location->contactIDs().split(u',', Qt::SkipEmptyParts))
             contactRows.addRow({location->id(), contactID});
         saveEntityContactItems(batch, *location);

@@ -3,6 +3,7 @@
 #include "features/reports/ReportRoutes.h"
 #include "features/upload/UploadRun.h"
 #include "features/workorders/compose/WorkOrderNewView.h"
+#include "features/workorders/details/MessageDetailsView.h"
 #include "model/people/CurrentUser.h"
 #include "platform/Settings.h"
 #include "support/ScriptedExtension.h"
@@ -75,6 +76,17 @@ protected:
     {
         ui.waitUntil([] { return !isBusy(); });
         waitForWrites();
+    }
+
+    /// Until the work-order page has every answer that it asked for: its busy dialog may close before the work order
+    /// itself arrives.
+    void waitForWorkOrderPage()
+    {
+        ui.waitUntil([] {
+            const auto pages = app().navigator().findChildren<MessageDetailsView*>();
+            return !pages.isEmpty() && !pages.last()->isLoading();
+        });
+        waitUntilIdle();
     }
 
     void perform(Task task)
@@ -205,6 +217,7 @@ protected:
             ui.tap("newWorkOrderButton");
         }
         waitForScreen(routes::workOrderNew);
+        ui.waitFor("serviceLocations"); // Once the server has named the locations that the form offers.
         const QPointer form = &static_cast<WorkOrderNewView&>(*app().navigator().activeView());
         const auto readyToSend = [&form] { return !form || form->canSend(); };
         choose(ui, "serviceLocations", demo::harborPoint.name);
@@ -262,7 +275,7 @@ protected:
 
         emit device.invoked(u"derurederar://"_s + demo::ceilingLeak.id);
         ui.waitUntil([] { return !app().notifiedWorkOrders().isLoadingMessage(); });
-        waitUntilIdle();
+        waitForWorkOrderPage();
         EXPECT_TRUE(isTablet() ? app().isShowing(routes::workOrders) : app().isShowing(routes::messageDetails));
         EXPECT_EQ(ui.textOf("subjectHeading"), demo::ceilingLeak.name);
         EXPECT_FALSE(ui.shows("replyBtn") || ui.shows("forwardBtn") || ui.shows("noteBtn"));

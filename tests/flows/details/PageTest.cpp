@@ -171,6 +171,24 @@ TEST_P(Page, ShowsTheStoredCopyReadOnlyWithoutAConnection)
     EXPECT_FALSE(ui.shows("tabBar") || ui.shows("buttonBar") || isBusy());
 }
 
+TEST_P(Page, ThatCannotBeLoadedSaysSoUntilAnotherIsChosen)
+{
+    enterAs(demo::dispatch);
+    server.arrange(recordCall, {.kind = Mishap::Fault});
+    followLinkTo(demo::brokenScrubber);
+    EXPECT_TRUE(ui.shows("noDataError"));
+    if (isTablet()) {
+        finishRefresh();
+        EXPECT_TRUE(ui.shows("noDataError"));
+        EXPECT_EQ(page().subject(), QString());
+        EXPECT_EQ(inbox().property("selectedMessageID").toString(), QString());
+    }
+
+    openRow(demo::ceilingLeak);
+    EXPECT_EQ(page().subject(), demo::ceilingLeak.name);
+    EXPECT_FALSE(ui.shows("noDataError"));
+}
+
 TEST_P(Page, ShowsTheNextUserOfTheDeviceNothingThatIsNotTheirs)
 {
     enterAs(demo::dispatch);

@@ -33,11 +33,13 @@ protected:
         EXPECT_TRUE(page().subject() == workOrder.name || ui.shows("noDataError"));
     }
 
-    /// As after a walk outside the building: the stored rows, and no connection known to be good.
+    /// As after a walk outside the building: the stored rows, and no connection known to be good. The walk takes a
+    /// while, as a real one does, so that no connection which the server cut is still kept for the next request.
     void comeBackOnline()
     {
         backToInbox();
         goOffline();
+        ui.advance(1min);
         goOnline();
         server.clearMishaps();
         server.forgetRequests();

@@ -1,4 +1,5 @@
 #include "InspectionFixture.h"
+#include "features/inspection/services/DetailsView.h"
 #include "model/templates/InspectionDetail.h"
 #include "shell/InspectionEvents.h"
 #include "store/pictures/PictureUtils.h"
@@ -8,6 +9,8 @@
 #include "support/store/TestStore.h"
 #include "ui/navigation/TabbedViewNavigator.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <csignal>
@@ -18,6 +21,24 @@ namespace vz::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+QQuickItem& rowOf(UiDriver& ui, const demo::Named& service)
+{
+    for (QQuickItem* row : ui.findAll("serviceRow")) {
+        if (row->property("name") == service.name)
+            return *row;
+    }
+    throw DriverError(u"There is no row for "_s + service.name);
+}
+
+Ref<ServiceBase> serviceOf(const Inspection& inspection, const demo::Named& service)
+{
+    const auto found =
+        inspection.serviceList().find([&](const auto& s) { return s->jobTemplateServiceID() == service.id; });
+    if (!found)
+        throw DriverError(u"There is no service "_s + service.name);
+    return found;
+}
 
 class CommitSavingTest : public InspectionFixture {
 protected:
@@ -105,49 +126,96 @@ TEST_F(CommitSavingTest, ACommitThatCannotBeSavedSaysSoInsteadOfSaved)
     EXPECT_EQ(storedNotes(0), u"Sticky"_s);
 }
 
-/// Runs `work` in a forked process, which then kills itself. False when it ended in any other way, or hung.
-bool killedAfter(const std::function<void()>& work)
+TEST_F(CommitSavingTest, EachChangeOfACommittedEntryIsSavedOnceWhenItsEventIsOver)
 {
-    QThreadPool::globalInstance()->waitForDone(); // Its threads would be missing in the child.
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            work();
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << std::endl;
-            _exit(EXIT_FAILURE);
-        }
-        raise(SIGKILL);
-    }
-    int status = 0;
-    for (auto waited = 0ms; waitpid(child, &status, WNOHANG) == 0; waited += 100ms) {
-        if (waited > 120s) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return false;
-        }
-        usleep(100'000);
-    }
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    using demo::emptyBins;
+    ui.tap(ui.find("OK", &rowOf(ui, emptyBins)));
+    ui.tap("addDetailsButton");
+    ui.tap(ui.find("NW", &rowOf(ui, emptyBins)));
+    ui.tap("addDetailsButton");
+    ui.tap(ui.find("detailsButton", &rowOf(ui, emptyBins)));
+    auto& view = *app().navigator().findChild<DetailsView*>();
+    const auto inEntry = [&](int index, const char* control) -> QQuickItem& {
+        return ui.find(control, ui.findAll("detailRow").at(index));
+    };
+    const auto storedEntries = [] { return serviceOf(*stored(), emptyBins)->details(); };
+    int expected = saves();
+
+    view.rate(0, 2); // Two taps of one event, short of returning to the event loop.
+    view.rate(1, -1);
+    EXPECT_EQ(saves(), expected) << "The tap returns before the save";
+    ui.settle();
+    EXPECT_EQ(saves(), ++expected);
+    EXPECT_EQ(storedEntries().at(0)->ratingID(), demo::unacceptable.id);
+    EXPECT_FALSE(storedEntries().at(1)->isRated());
+
+    ui.tap(inEntry(1, "notesButton"));
+    ui.type("notesInput", u"Full"_s);
+    EXPECT_EQ(saves(), expected) << "Typing saves nothing";
+    ui.back();
+    EXPECT_EQ(saves(), ++expected);
+    EXPECT_EQ(storedEntries().at(1)->notes(), u"Full"_s);
+
+    userPicks({photoFile()});
+    ui.tap(inEntry(0, "cameraButton"));
+    ui.tap(text("prompt.ChooseExisting"));
+    EXPECT_EQ(saves(), ++expected);
+    const QString added = storedEntries().at(0)->imageURL();
+    EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(added));
+
+    userPicks({photoFile(u"other.jpg"_s)});
+    ui.tap(inEntry(0, "cameraButton"));
+    ui.tap("menuButton");
+    ui.tap(text("air.prompt.SelectPhoto"));
+    EXPECT_EQ(saves(), ++expected);
+    EXPECT_NE(storedEntries().at(0)->imageURL(), added);
+    ui.back();
+
+    ui.drag(*ui.findAll("detailRow").at(1), {120, 0});
+    ui.tap("deleteButton");
+    EXPECT_EQ(saves(), ++expected);
+    ASSERT_EQ(storedEntries().size(), 1);
+    EXPECT_EQ(storedEntries().first()->ratingID(), demo::unacceptable.id);
 }
 
 /// Each process starts the application for itself.
 class CommitKillTest : public testing::Test, protected AppSurroundings {
 protected:
-    static QQuickItem& rowOf(UiDriver& ui, const demo::Named& service)
+    /// Runs `work` on the application in a forked process, which is then killed while the application runs. False
+    /// when it ended in any other way, or hung.
+    bool killedAfter(const std::function<void(RunningApp&)>& work)
     {
-        for (QQuickItem* row : ui.findAll("serviceRow")) {
-            if (row->property("name") == service.name)
-                return *row;
+        QThreadPool::globalInstance()->waitForDone(); // Its threads would be missing in the child.
+        // Nothing removes what the killed child leaves in the temporary folder, so it gets one that goes with this.
+        const QTemporaryDir childTemp;
+        const pid_t child = fork();
+        if (child == 0) {
+            qputenv("TMPDIR", QFile::encodeName(childTemp.path()));
+            try {
+                RunningApp running(device, clock, FormFactor::Phone);
+                work(running);
+                raise(SIGKILL);
+            } catch (const std::exception& error) {
+                std::cerr << error.what() << std::endl;
+            }
+            _exit(EXIT_FAILURE);
         }
-        throw DriverError(u"There is no row for "_s + service.name);
+        int status = 0;
+        for (auto waited = 0ms; waitpid(child, &status, WNOHANG) == 0; waited += 100ms) {
+            if (waited > 120s) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                return false;
+            }
+            usleep(100'000);
+        }
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 };
 
 TEST_F(CommitKillTest, WhatTheToastCallsSavedOutlivesAKillRightAfterIt)
 {
-    const bool wasKilled = killedAfter([this] {
-        RunningApp running(device, clock, FormFactor::Phone);
+    const bool wasKilled = killedAfter([](RunningApp& running) {
         UiDriver& ui = running.ui;
         running.signIn(demo::field);
         running.startInspection(demo::birchStreet);
@@ -171,15 +239,38 @@ TEST_F(CommitKillTest, WhatTheToastCallsSavedOutlivesAKillRightAfterIt)
     RunningApp next(device, clock, FormFactor::Phone);
     const auto saved = InspectionDAO().loadUnfinishedInspectionList(demo::field.personID);
     ASSERT_EQ(saved.size(), 1);
-    const auto service = InspectionDAO().loadInspection(saved.first()->id())->serviceList().find([](const auto& s) {
-        return s->jobTemplateServiceID() == demo::emptyBins.id;
-    });
-    ASSERT_TRUE(service);
-    ASSERT_EQ(service->details().size(), 1);
-    const auto entry = service->details().first();
+    const auto entries = serviceOf(*InspectionDAO().loadInspection(saved.first()->id()), demo::emptyBins)->details();
+    ASSERT_EQ(entries.size(), 1);
+    const auto entry = entries.first();
     EXPECT_EQ(entry->ratingID(), demo::meetsStandard.id);
     EXPECT_EQ(entry->notes(), u"Lid missing"_s);
     EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(entry->imageURL()));
+}
+
+TEST_F(CommitKillTest, AChangedCommittedEntryOutlivesAKillRightAfterItsEvent)
+{
+    const bool wasKilled = killedAfter([](RunningApp& running) {
+        UiDriver& ui = running.ui;
+        running.signIn(demo::field);
+        running.startInspection(demo::birchStreet);
+        running.open(routes::inspection());
+        ui.tap(ui.find("OK", &rowOf(ui, demo::emptyBins)));
+        ui.tap("addDetailsButton");
+        ui.tap(ui.find("detailsButton", &rowOf(ui, demo::emptyBins)));
+        auto& view = *app().navigator().findChild<DetailsView*>();
+
+        // The tap, and one return to the event loop.
+        view.rate(0, 2);
+        processEvents();
+    });
+    ASSERT_TRUE(wasKilled) << "The work failed before its end";
+
+    RunningApp next(device, clock, FormFactor::Phone);
+    const auto saved = InspectionDAO().loadUnfinishedInspectionList(demo::field.personID);
+    ASSERT_EQ(saved.size(), 1);
+    const auto entries = serviceOf(*InspectionDAO().loadInspection(saved.first()->id()), demo::emptyBins)->details();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first()->ratingID(), demo::unacceptable.id);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ReplyFixture.h"
 #include "features/workorders/compose/FileAttachmentGroup.h"
 #include "features/workorders/compose/FileSizeText.h"
+#include "support/Faults.h"
 
 #include <QFile>
 
@@ -172,6 +173,29 @@ TEST_P(Reply, RefusesAFileOnlyAboveTheLimit)
     for (const auto& [bytes, text] :
          {std::pair{999, "999 bytes"}, {1000, "0.98 KB"}, {1023999, "1000 KB"}, {1 << 20, "1 MB"}})
         EXPECT_EQ(fileSizeText(bytes), QLatin1StringView(text));
+}
+
+TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredAndKeepsTheRestOfTheDraft)
+{
+    openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
+    ui.type("messageInput", u"On our way"_s);
+    attachPhoto();
+    userPicks({photoFile()});
+    {
+        const FullDisk fullDisk;
+        ui.tap("attachButton");
+        ui.tap("Select Photo");
+        ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
+    }
+    EXPECT_TRUE(ui.shows(text("air.error.PictureNotStored")));
+    ui.tap("okButton");
+    EXPECT_EQ(fileRows().size(), 1);
+
+    send();
+    const auto post = posted(replyCall);
+    EXPECT_EQ(textIn(post, u"message"), u"On our way"_s);
+    EXPECT_TRUE(post->contains(u"att_0"));
+    EXPECT_FALSE(post->contains(u"att_1"));
 }
 
 TEST_P(Reply, LeavesWhenItCannotLoadAndEndsItsWaitWhenLeft)

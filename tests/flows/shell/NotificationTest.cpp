@@ -84,6 +84,16 @@ TEST_F(Notifications, AreOfferedInADialogOnAMobileDevice)
     EXPECT_TRUE(ui.shows("Broken window"));
     ui.tap("okButton");
     EXPECT_EQ(shownWorkOrder(), u"9"_s);
+    EXPECT_FALSE(ui.shows("toast")) << "The dialog has told the title.";
+}
+
+TEST_F(Notifications, ShowTheirTitleOnTheDesktopOnceTheirWorkOrderOpens)
+{
+    signInForPush(demo::dispatch);
+    notify(u"7"_s, u"Leak in the lobby"_s);
+    EXPECT_EQ(shownWorkOrder(), u"7"_s);
+    EXPECT_EQ(ui.textOf("toastLabel"), u"Leak in the lobby"_s);
+    EXPECT_FALSE(ui.shows("pushNotificationDialog"));
 }
 
 TEST_F(Notifications, ArriveOnceAcrossARestartAnOutageAndALostToken)

@@ -55,5 +55,19 @@ TEST_F(CommandLineTest, OnlyHelpAndVersionNeedNoServer)
     EXPECT_EQ(std::get<EarlyExit>(parse(u"--version"_s, {})).code, 0);
 }
 
+TEST_F(CommandLineTest, ALinkAloneFindsItsDataFolderWhatAnyOtherValueSays)
+{
+    for (const char* line : {"app://7", "--server http://server.example --device watch --data-dir data app://7"}) {
+        const auto place = parseStartPlace((u"vadezod "_s + QString::fromLatin1(line)).split(u' '));
+        ASSERT_TRUE(std::holds_alternative<StartPlace>(place)) << line;
+        EXPECT_EQ(std::get<StartPlace>(place).invokeUrl, u"app://7"_s);
+        EXPECT_TRUE(QDir::isAbsolutePath(std::get<StartPlace>(place).dataFolder));
+    }
+    for (const char* line : {"--data-dir=", "app://1 app://2", "--unknown", "--help"})
+        EXPECT_TRUE(
+            std::holds_alternative<EarlyExit>(parseStartPlace((u"vadezod "_s + QString::fromLatin1(line)).split(u' '))))
+            << line;
+}
+
 } // namespace
 } // namespace vz::test

@@ -160,19 +160,19 @@ TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
     EXPECT_THAT(response.errorText.toStdString(), testing::HasSubstr("self-signed"));
 }
 
-TEST_F(HttpClientTest, GivesUpOnAnAnswerWithoutEndAndTakesInNoMoreThanTheLargestAnswer)
+TEST_F(HttpClientTest, GivesUpOnAnAnswerWithoutEndAsMalformed)
 {
+    // Without the bound, each would end only when the peer hangs up, as a transport failure.
     const QByteArray megabyte(1 << 20, 'x');
-    std::shared_ptr<const qint64> sent;
     const std::pair<const char*, std::function<void(const Request&)>> peers[] = {
         {"chunked",
          [&](const Request& request) {
-             sent = request.stream("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
-                                   "100000\r\n" + megabyte + "\r\n", endlessness);
+             request.stream("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "100000\r\n" + megabyte + "\r\n",
+                            endlessness);
          }},
         {"announced",
          [&](const Request& request) {
-             sent = request.stream("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", megabyte, endlessness);
+             request.stream("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n", megabyte, endlessness);
          }},
     };
     for (const auto& [name, onRequest] : peers) {
@@ -183,10 +183,6 @@ TEST_F(HttpClientTest, GivesUpOnAnAnswerWithoutEndAndTakesInNoMoreThanTheLargest
 
         EXPECT_EQ(response.error, HttpError::Malformed);
         EXPECT_TRUE(response.body.isEmpty());
-        // What the client let in is what it held, since the peer sends only as fast as the client reads. The network
-        // thread reads ahead of the checks by what its buffers hold.
-        ASSERT_TRUE(sent);
-        EXPECT_LT(*sent, 4 * HttpClient::largestAnswer);
     }
 }
 

@@ -75,20 +75,34 @@ TEST_F(ServiceLocationDAOTest, ADownloadThatFailsAtItsEndChangesNothing)
     EXPECT_EQ(countRows(u"sqlite_master"_s, u"name LIKE 'idx%'"_s), 6);
 }
 
+TEST_F(ServiceLocationDAOTest, ADownloadKeepsTheFavouritesToggledJustBeforeIt)
+{
+    dao.saveSLFavorited(ann, harborTower, true);
+    waitForWrites();
+    bool isStored = false;
+    {
+        // Holding the lock keeps both toggles queued while the download begins.
+        WriteTransaction holding(DZDBConnection::Mode::Create);
+        dao.saveSLFavorited(ann, harborTower, false);
+        dao.saveSLFavorited(ann, u"3"_s, true);
+        dao.saveAllSLInfo(sampleDownload(), ann, {&receiver, [&] { isStored = true; }});
+        ASSERT_TRUE(holding.commit());
+    }
+    waitForWrites();
+    ASSERT_TRUE(isStored);
+    EXPECT_EQ(joined(dao.loadServiceLocationList(ann, true)), "Clinic");
+}
+
 TEST_F(ServiceLocationDAOTest, ADownloadThatCannotReadTheFavouritesFailsAndKeepsThem)
 {
     dao.saveSLFavorited(ann, harborTower, true);
     executeSql(u"ALTER TABLE servicelocationdownloadeduser RENAME TO hidden"_s);
     int successes = 0;
     int failures = 0;
-    {
-        // The table is back before the download's batch can begin, so only its read of the favourites fails.
-        WriteTransaction restoring(DZDBConnection::Mode::Create);
-        restoring.execute(u"ALTER TABLE hidden RENAME TO servicelocationdownloadeduser"_s);
-        dao.saveAllSLInfo(sampleDownload(), ann, {&receiver, [&] { ++successes; }}, {&receiver, [&] { ++failures; }});
-        ASSERT_TRUE(restoring.commit());
-    }
+    // Reading them is the first that the download's batch does.
+    dao.saveAllSLInfo(sampleDownload(), ann, {&receiver, [&] { ++successes; }}, {&receiver, [&] { ++failures; }});
     waitForWrites();
+    executeSql(u"ALTER TABLE hidden RENAME TO servicelocationdownloadeduser"_s);
 
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(failures, 1);

@@ -19,6 +19,10 @@ const AppScene reply(u"WorkOrderReplyView"_s, [](RunningApp& running, Studio& st
     openFromPage(running, studio, demo::dispatch, "replyBtn", "messageInput");
     ui.type("messageInput", u"The new tiles go in tomorrow."_s);
     studio.shoot(ui);
+    emit studio.device.invoked(u"derurederar://"_s + demo::coffeeSpill.id);
+    ui.waitFor("pushNotificationDialog");
+    studio.shoot(ui, u"link"_s);
+    ui.tap("cancelButton");
     running.userPicks({running.photoFile()});
     ui.tap("attachButton");
     ui.tap(Texts::get(u"air.prompt.SelectPhoto"_s));

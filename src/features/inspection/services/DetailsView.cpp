@@ -1,5 +1,6 @@
 #include "features/inspection/services/DetailsView.h"
 
+#include "shell/DERurederar.h"
 #include "shell/pictures/CameraImageView.h"
 
 namespace vz {
@@ -38,6 +39,7 @@ void DetailsView::rate(int row, int position)
     if (!m_details.holds(row))
         return;
     m_details.at(row)->setRating(m_scale.at(position));
+    app().saveSoon();
 }
 
 void DetailsView::openNotes(int row)
@@ -52,10 +54,14 @@ void DetailsView::openPicture(int row, QQuickItem* cameraButton)
     if (!m_details.holds(row))
         return;
     const Detail detail = m_details.at(row);
-    if (detail->imageURL().isEmpty())
-        showMenu(cameraButton, pictureSources([detail](const QString& path) { detail->setImageURL(path); }));
-    else
-        push(routes::cameraImage({detail}));
+    if (detail->imageURL().isEmpty()) {
+        showMenu(cameraButton, pictureSources([detail](const QString& path) {
+                     detail->setImageURL(path);
+                     app().saveSoon();
+                 }));
+    } else {
+        push(routes::cameraImage({.detail = detail, .isCommitted = true}));
+    }
 }
 
 void DetailsView::deleteDetail(int row)
@@ -63,6 +69,7 @@ void DetailsView::deleteDetail(int row)
     if (!m_details.holds(row))
         return;
     m_item->details().removeAt(row);
+    app().saveSoon();
     if (m_item->details().isEmpty())
         goBack();
 }
@@ -70,10 +77,15 @@ void DetailsView::deleteDetail(int row)
 void DetailsView::goBack()
 {
     const RefList<InspectionDetail> details = m_item->details();
+    bool hasRemoved = false;
     for (int index = details.size() - 1; index >= 0; --index) {
-        if (!details.at(index)->hasContent())
+        if (!details.at(index)->hasContent()) {
             details.removeAt(index);
+            hasRemoved = true;
+        }
     }
+    if (hasRemoved)
+        app().saveSoon();
     m_item->serviceUpdated();
     pop();
 }

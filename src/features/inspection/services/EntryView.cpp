@@ -28,7 +28,7 @@ RatingScale EntryView::scaleOf(const QString& customRatingTemplateID) const
 
 void EntryView::editNotes(const ServiceBase& item, const Ref<InspectionDetail>& detail)
 {
-    push(routes::inspectionDetailNotes({detail->notes(), item.name(), detail}));
+    push(routes::inspectionDetailNotes({detail->notes(), item.name(), detail, item.details().contains(detail)}));
 }
 
 std::vector<MenuEntry> EntryView::pictureSources(const std::function<void(const QString&)>& pictureArrived)

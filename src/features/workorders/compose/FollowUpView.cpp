@@ -59,6 +59,7 @@ void FollowUpView::takeLoad()
     if (--m_pendingLoads > 0)
         return;
     fillForm();
+    m_loadedContent = formContent();
     m_isLoaded = true;
     emit isLoadedChanged();
     m_wait.end();

@@ -2,6 +2,7 @@
 
 #include "features/workorders/compose/WorkOrderDataManager.h"
 #include "model/workorders/Message.h"
+#include "shell/NotifiedWorkOrders.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/navigation/View.h"
 
@@ -9,7 +10,7 @@ namespace vz {
 
 /// What replying and forwarding share: a form about an existing work order that loads once, sends one post at a time,
 /// and closes when the server has taken it. Without a work order it does neither.
-class FollowUpView : public vz::View {
+class FollowUpView : public vz::View, public DraftHolder {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A base class")
@@ -27,6 +28,8 @@ public:
 
     Q_INVOKABLE void send();
     void goBack() override { pop(Transition::UncoverDown); }
+    /// Whether the form holds other than it did once it was loaded.
+    bool holdsDraft() const override { return m_isLoaded && formContent() != m_loadedContent; }
 
 signals:
     void messageChanged();
@@ -48,6 +51,8 @@ protected:
     virtual void posting() {}
     /// What the user is told once the server has taken the post.
     virtual QString sentText() const = 0;
+    /// What the user can change in the form, in a form that compares.
+    virtual QStringList formContent() const = 0;
 
     /// `onPosted` is called once the server has taken a post.
     void begin(Ref<Message> message, Callback<> onPosted);
@@ -56,6 +61,7 @@ protected:
 
     const Message& message() const { return *m_message; }
     WorkOrderDataManager& service() { return m_service; }
+    const WorkOrderDataManager& service() const { return m_service; }
 
 private:
     void takeLoad();
@@ -66,6 +72,7 @@ private:
     Callback<> m_onPosted;
     WorkOrderDataManager m_service;
     BusyWait m_wait;
+    QStringList m_loadedContent;
     int m_pendingLoads = 0;
     bool m_isLoaded = false;
 };

@@ -57,6 +57,18 @@ QString WorkOrderForwardView::sentText() const
     return Texts::get(u"air.prompt.WorkOrderForwarded"_s);
 }
 
+QStringList WorkOrderForwardView::formContent() const
+{
+    QStringList content;
+    for (const RecipientGroups& side : {service().clientRecipients(), service().spRecipients()}) {
+        for (const auto& person : side.everyone())
+            content.append(person->selected() ? u"1"_s : u"0"_s);
+    }
+    for (const auto& type : service().messageTypes().all())
+        content.append(type->selected() ? u"1"_s : u"0"_s);
+    return content;
+}
+
 RecipientPicker& WorkOrderForwardView::clientContacts() const
 {
     return part<RecipientPicker>("clientContacts");

@@ -20,6 +20,7 @@ protected:
     void fillForm() override;
     void submit() override;
     QString sentText() const override;
+    QStringList formContent() const override;
 
 private:
     RecipientPicker& clientContacts() const;

@@ -11,6 +11,9 @@
 #include "ui/theme/IconText.h"
 #include "ui/theme/Texts.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vz {
 namespace {
 
@@ -46,6 +49,15 @@ void WorkOrderNewView::send()
                                  m_sendDelay.start(sendDelay, sendAsValidated);
                          }});
     emit stateChanged();
+}
+
+bool WorkOrderNewView::holdsDraft() const
+{
+    const WorkOrderDraft values = draft();
+    const bool hasText = std::ranges::any_of(std::array{values.subject, values.message, values.hiddenNote},
+                                             [](const QString& text) { return !text.trimmed().isEmpty(); });
+    return hasText || !values.locationID.isEmpty() || values.isInternal || values.dueDate.isValid()
+           || !part<FileAttachmentGroup>("fileAttachmentGroup").attachments().isEmpty();
 }
 
 WorkOrderDraft WorkOrderNewView::draft() const

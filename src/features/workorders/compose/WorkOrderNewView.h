@@ -4,6 +4,7 @@
 #include "features/workorders/compose/WorkOrderDraft.h"
 #include "model/locations/ServiceLocationBase.h"
 #include "platform/device/Timer.h"
+#include "shell/NotifiedWorkOrders.h"
 #include "shell/scanning/BarcodeResult.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/navigation/View.h"
@@ -13,7 +14,7 @@
 namespace vz {
 
 /// The form of a new work order. It is the home view of those who may write work orders but not read them.
-class WorkOrderNewView : public vz::View {
+class WorkOrderNewView : public vz::View, public DraftHolder {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isClient READ isClient CONSTANT)
@@ -42,6 +43,8 @@ public:
     /// Not while questions are missing, which might be required ones.
     bool canSend() const;
     bool isSending() const { return m_sendWait.isActive(); }
+    /// A chosen location stands for all that depends on it: places, recipients, message types and answers.
+    bool holdsDraft() const override;
 
     Q_INVOKABLE void chooseLocation(int index);
     Q_INVOKABLE void scanBarcode();

@@ -65,6 +65,17 @@ QString WorkOrderReplyView::sentText() const
     return Texts::get(m_isInternalNote ? u"air.prompt.InternalNoteAdded"_s : u"air.prompt.ReplySent"_s);
 }
 
+QStringList WorkOrderReplyView::formContent() const
+{
+    QStringList content{textOf("messageInput").trimmed(), textOf("internalNoteInput").trimmed(),
+                        QString::number(fileAttachmentGroup().attachments().size())};
+    for (const auto& questionTemplate : service().customQuestionTemplates().all()) {
+        for (const auto& question : questionTemplate->questions().all())
+            content.append(question->answer());
+    }
+    return content;
+}
+
 FileAttachmentGroup& WorkOrderReplyView::fileAttachmentGroup() const
 {
     return part<FileAttachmentGroup>("fileAttachmentGroup");

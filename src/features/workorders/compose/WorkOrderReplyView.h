@@ -26,6 +26,7 @@ protected:
     void submit() override;
     void posting() override;
     QString sentText() const override;
+    QStringList formContent() const override;
 
 private:
     FileAttachmentGroup& fileAttachmentGroup() const;

@@ -34,6 +34,7 @@ void InboxView::refreshInbox(const QString& messageID)
     if (!messageID.isEmpty()) {
         select(messageID);
         m_isSelectionNamed = true;
+        m_hasPageFailed = false;
     }
     const bool wasStale = std::exchange(InboxState::current().needsRefresh, false);
     m_list->refresh(!wasStale);
@@ -49,6 +50,7 @@ void InboxView::openMessage(const QString& messageID)
     if (!stage().isTablet())
         return push(routes::messageDetails(messageID));
     select(messageID);
+    m_hasPageFailed = false;
     dispatch(MessageChosen{messageID});
 }
 
@@ -134,6 +136,12 @@ void InboxView::clearSelection()
 {
     select({});
     updateSelection();
+}
+
+void InboxView::messageLoadFailed()
+{
+    clearSelection();
+    m_hasPageFailed = true;
 }
 
 bool InboxView::canGoBack() const
@@ -262,9 +270,11 @@ void InboxView::loadDetailPane()
 {
     m_isDetailPaneStale = false;
     updateSelection();
-    if (!isSelectionShown())
-        select(m_messages.count() > 0 ? m_messages.at(0)->id() : QString());
-    dispatch(InboxLoaded{m_selectedMessageID});
+    if (!m_hasPageFailed) {
+        if (!isSelectionShown())
+            select(m_messages.count() > 0 ? m_messages.at(0)->id() : QString());
+        dispatch(InboxLoaded{m_selectedMessageID});
+    }
     revealResults();
 }
 

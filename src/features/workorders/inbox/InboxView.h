@@ -44,6 +44,9 @@ public:
     void barcodeScanned(const BarcodeScannedEvent& event);
     /// For when the page no longer shows the selected work order.
     void clearSelection();
+    /// The page could not show the selected work order. It says so until the user turns to another one: the loads of
+    /// the list put nothing in its place.
+    void messageLoadFailed();
     void stopWaiting() { m_wait.end(); }
 
     ListModel* messages() { return &m_messages; }
@@ -88,6 +91,7 @@ private:
     bool m_isDetailPaneStale = false;
     /// An upright tablet shows the list beside the page once the results of a new search arrive.
     bool m_revealsResults = false;
+    bool m_hasPageFailed = false;
 };
 
 } // namespace vz

@@ -79,7 +79,11 @@ void WorkOrderView::listenToPage()
 {
     listen<ReplyMessage>([this](const ReplyMessage& event) { cover(routes::workOrderReply(event.reply)); });
     listen<ForwardMessage>([this](const ForwardMessage& event) { cover(routes::workOrderForward(event.forward)); });
-    listen<MessageLoadFailed>([this] { emptyPage(false); });
+    listen<MessageLoadFailed>([this] {
+        inbox().messageLoadFailed();
+        if (MessagePane* pane = page())
+            pane->clearMessage(false);
+    });
     listen<FileCloseEvent>([this] {
         emptyPage(true);
         inbox().refreshInbox();
