@@ -64,7 +64,15 @@ Stored Autosave::saveInspectionInProgress()
     if (!inspection)
         return Stored::done();
     emit aboutToSave();
-    return saveCopyOf(inspection);
+    const Stored stored = saveCopyOf(inspection);
+    m_unstored = stored ? nullptr : inspection;
+    return stored;
+}
+
+bool Autosave::hasUnsavedWork() const
+{
+    const auto unstored = m_unstored.lock();
+    return unstored && unstored == AppData::getInstance().currentInspection();
 }
 
 void Autosave::saveSoon(Callback<Stored> saved)

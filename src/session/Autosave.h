@@ -29,6 +29,8 @@ public:
     /// The same save once the current event has been handled, one for all that ask meanwhile. Each hears whether it
     /// worked.
     void saveSoon(Callback<Stored> saved = {});
+    /// Whether the last save of the inspection in progress failed, so that some of its work is only in memory.
+    bool hasUnsavedWork() const;
     /// For when it has to go although it could not be saved, for `fault`: every later save tries it again, and whoever
     /// makes its older stored copy the inspection in progress gets this one instead.
     void keepTrying(StorageFault fault);
@@ -54,6 +56,7 @@ private:
     std::vector<Unsaved> m_unsaved;
     std::vector<Callback<Stored>> m_awaitingSave;
     bool m_isSaveDue = false;
+    std::weak_ptr<const Inspection> m_unstored; ///< The inspection in progress, while its last save failed.
 };
 
 } // namespace vz

@@ -61,7 +61,7 @@ void InspectionView::saveForUpload()
 {
     closeDialog().close();
     if (commitDetails())
-        saveCommitsSoon();
+        app().saveSoon();
     if (!completeInspection(*this) && m_questionsTab)
         tabs().select(*m_questionsTab);
 }
@@ -120,7 +120,7 @@ void InspectionView::listenToTabs()
 {
     auto* toast = &part<ToastMessage>("detailsToast");
     listen<AddDetails>([this, toast](const AddDetails& event) {
-        commitDetails();
+        const bool hasCommitted = commitDetails();
         tellServicesTab(DetailsAdded{});
         const auto tell = [this, toast, withMessage = event.withMessage](const Stored& stored) {
             if (withMessage && stored)
@@ -129,8 +129,8 @@ void InspectionView::listenToTabs()
                 showError(this, inspectionNotSavedText(stored.fault()));
         };
         // Also what an earlier save could not store: only the disk may be called saved.
-        if (m_hasUnsavedCommits)
-            saveCommitsSoon(tell);
+        if (hasCommitted || app().hasUnsavedWork())
+            app().saveSoon({this, tell});
         else
             tell(Stored::done());
     });
@@ -150,7 +150,7 @@ void InspectionView::followTabChanges()
     connect(&tabs(), &TabbedViewNavigator::changing, this, [this] {
         finishTyping(stage());
         if (tabs().selectedNavigator() == m_servicesTab && commitDetails())
-            saveCommitsSoon();
+            app().saveSoon();
     });
     connect(&tabs(), &TabbedViewNavigator::changed, this, [this] {
         if (tabs().selectedIndex() != 0)
@@ -161,20 +161,7 @@ void InspectionView::followTabChanges()
 bool InspectionView::commitDetails()
 {
     const auto inspection = AppData::getInstance().currentInspection();
-    const bool hasCommitted = inspection && m_servicesTab && inspection->addDetails();
-    m_hasUnsavedCommits |= hasCommitted;
-    return hasCommitted;
-}
-
-void InspectionView::saveCommitsSoon(std::function<void(const Stored&)> then)
-{
-    app().saveSoon({this, [this, then = std::move(then)](const Stored& stored) {
-                        // The save comes after every commit of the event, so it holds them all.
-                        if (stored)
-                            m_hasUnsavedCommits = false;
-                        if (then)
-                            then(stored);
-                    }});
+    return inspection && m_servicesTab && inspection->addDetails();
 }
 
 template <typename Event>

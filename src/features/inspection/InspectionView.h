@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/device/Timer.h"
-#include "platform/storage/StorageFault.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/navigation/View.h"
-
-#include <functional>
 
 namespace vz {
 
@@ -38,8 +35,6 @@ private:
     void followTabChanges();
     /// True when there was something to commit, which is then only in memory: the caller has it saved.
     bool commitDetails();
-    /// Once the event is over, saves what has been committed, and tells `then` whether that is on the disk.
-    void saveCommitsSoon(std::function<void(const Stored&)> then = {});
     template <typename Event>
     void tellServicesTab(const Event& event);
 
@@ -49,7 +44,6 @@ private:
 
     ViewNavigator* m_servicesTab = nullptr;
     ViewNavigator* m_questionsTab = nullptr;
-    bool m_hasUnsavedCommits = false; ///< Entries committed since the last save of them that reached the disk.
     BusyWait m_wait;
     Timer m_betweenDialogs;
 };

@@ -126,6 +126,26 @@ TEST_F(CommitSavingTest, ACommitThatCannotBeSavedSaysSoInsteadOfSaved)
     EXPECT_EQ(storedNotes(0), u"Sticky"_s);
 }
 
+TEST_F(CommitSavingTest, AChangedEntryThatCouldNotBeSavedIsSavedBeforeDetailsAreCalledSaved)
+{
+    using demo::emptyBins;
+    ui.tap(ui.find("OK", &rowOf(ui, emptyBins)));
+    ui.tap("addDetailsButton");
+    ui.tap(ui.find("detailsButton", &rowOf(ui, emptyBins)));
+    {
+        const FullDisk fullDisk;
+        app().navigator().findChild<DetailsView*>()->rate(0, 2);
+        ui.settle();
+    }
+    const int expected = saves() + 1;
+    ui.back();
+
+    ui.tap("addDetailsButton");
+    EXPECT_EQ(saves(), expected);
+    EXPECT_TRUE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
+    EXPECT_EQ(serviceOf(*stored(), emptyBins)->details().first()->ratingID(), demo::unacceptable.id);
+}
+
 TEST_F(CommitSavingTest, EachChangeOfACommittedEntryIsSavedOnceWhenItsEventIsOver)
 {
     using demo::emptyBins;
