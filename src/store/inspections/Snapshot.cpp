@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <cerrno>
 #include <map>
 
 namespace vz::snapshot {
@@ -81,10 +82,12 @@ std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
     return zlib::compressed(*encoded);
 }
 
-bool store(const QString& inspectionID, QByteArray bytes)
+Stored store(const QString& inspectionID, QByteArray bytes)
 {
     PersistenceStore::current().setValue(keyOf(inspectionID), std::move(bytes));
-    return flush(keyOf(inspectionID));
+    if (flush(keyOf(inspectionID)))
+        return Stored::done();
+    return storageFaultOf(errno);
 }
 
 bool exists(const QString& inspectionID)
