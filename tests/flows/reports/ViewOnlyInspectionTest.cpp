@@ -1,6 +1,7 @@
 #include "ReportsFixture.h"
 #include "features/reports/past/PastFacts.h"
 #include "features/reports/past/PastRoutes.h"
+#include "model/VZResourceManager.h"
 
 #include <QDir>
 
@@ -109,9 +110,17 @@ TEST_F(ViewOnlyInspection, TheSummaryWordsItsScoresAndCopesWithWhatIsAbsent)
 TEST_F(ViewOnlyInspection, TheSummaryWritesAScoreWithTwoDecimalsAsTheChartsDo)
 {
     inspection->setTrackingItemScore(100);
-    for (const auto& [score, text] : {std::pair(0.0, "0.00%"), {83.5, "83.50%"}, {87.456, "87.46%"}}) {
-        inspection->setServiceScore(score);
-        EXPECT_THAT(valuesOf(inspectionFacts(*inspection)), ElementsAre("", "", text, "100.00%", "Internal"));
+    // The charts write a point in every language, and so does the rest of the report.
+    for (const char* locale : {"en_US", "fr_CA"}) {
+        device.localeName = QString::fromLatin1(locale);
+        VZResourceManager::updateLocale();
+        for (const auto& [score, text] : {std::pair(0.0, "0.00%"), {83.5, "83.50%"}, {87.456, "87.46%"}}) {
+            inspection->setServiceScore(score);
+            EXPECT_THAT(valuesOf(inspectionFacts(*inspection)), ElementsAre("", "", text, "100.00%", "Internal"))
+                << locale;
+        }
+        inspection->details().first()->setWeight(1.5);
+        EXPECT_EQ(valuesOf(lineFacts(*inspection->details().first())).back(), "1.5") << locale;
     }
 }
 

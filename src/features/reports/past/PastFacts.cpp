@@ -1,12 +1,9 @@
 #include "features/reports/past/PastFacts.h"
 
 #include "model/Constants.h"
-#include "model/VZResourceManager.h"
 #include "model/templates/CustomRating.h"
 #include "platform/records/Conversions.h"
 #include "ui/theme/Texts.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -19,19 +16,14 @@ QString nameText(const Ref<Name>& name)
     return name && !(name->firstName().isEmpty() && name->lastName().isEmpty()) ? name->toString() : QString();
 }
 
-QString numberText(double number)
-{
-    return QLocale(VZResourceManager::locale()).toString(number, 'f', QLocale::FloatingPointShortest);
-}
-
 QString scoreText(const PastInspection& inspection, double score)
 {
     if (inspection.partial())
         return Texts::get(u"prompt.Partial"_s);
     if (std::isnan(score))
         return Texts::get(u"prompt.NAshort"_s);
-    // With the two decimals of the charts' labels.
-    const QString number = QLocale(VZResourceManager::locale()).toString(roundHalfUp(score, 2), 'f', 2);
+    // Written as the charts' labels are, with two decimals and a point in every language.
+    const QString number = fixedDecimal(score, 2);
     return inspection.scoreFormat() == Constants::INSPECTION_SCORE_NUMBER ? number : QString(number + u'%');
 }
 
@@ -87,7 +79,7 @@ Facts lineFacts(const PastInspectionDetail& line)
     add(u"prompt.SubLocation"_s, line.sublocationName());
     add(u"prompt.Section"_s, line.sectionName());
     add(u"air.prompt.Weight"_s,
-        line.weight() == 0 || std::isnan(line.weight()) ? QString() : numberText(line.weight()));
+        line.weight() == 0 || std::isnan(line.weight()) ? QString() : shortestDecimal(line.weight()));
     if (!line.picturePath().isEmpty())
         facts.push_back({.name = Texts::get(u"prompt.Picture"_s), .picture = line.picturePath()});
     return facts;
