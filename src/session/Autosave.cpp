@@ -41,15 +41,15 @@ Ref<Inspection> committedCopy(const Ref<Inspection>& inspection)
     return copy;
 }
 
-bool saveCopyOf(const Ref<Inspection>& inspection)
+Stored saveCopyOf(const Ref<Inspection>& inspection)
 {
     const InspectionDAO dao;
     // Without an answer it may be queued, and saving it would take it off the queue.
     const std::optional<bool> isFinishedOrDeleted = dao.isFinishedOrDeleted(*inspection);
     if (!isFinishedOrDeleted)
-        return false;
+        return StorageFault::Unknown;
     if (*isFinishedOrDeleted)
-        return true;
+        return Stored::done();
     const auto copy = committedCopy(inspection);
     copy->setCompletedDate(Clock::current().now());
     return dao.saveInspection(copy);
@@ -66,17 +66,25 @@ void Autosave::start()
     connect(&AppData::getInstance(), &AppData::currentInspectionChanged, this, &Autosave::resumeUnsaved);
 }
 
-bool Autosave::saveInspectionInProgress()
+Stored Autosave::saveInspectionInProgress()
 {
     retryUnsaved();
     const auto inspection = AppData::getInstance().currentInspection();
     if (!inspection)
-        return true;
+        return Stored::done();
     emit aboutToSave();
-    return saveCopyOf(inspection);
+    const Stored stored = saveCopyOf(inspection);
+    m_unstored = stored ? nullptr : inspection;
+    return stored;
 }
 
-void Autosave::saveSoon(Callback<bool> saved)
+bool Autosave::hasUnsavedWork() const
+{
+    const auto unstored = m_unstored.lock();
+    return unstored && unstored == AppData::getInstance().currentInspection();
+}
+
+void Autosave::saveSoon(Callback<Stored> saved)
 {
     m_awaitingSave.push_back(std::move(saved));
     if (std::exchange(m_isSaveDue, true))
@@ -84,27 +92,36 @@ void Autosave::saveSoon(Callback<bool> saved)
     callLater({this, [this] {
                    m_isSaveDue = false;
                    const auto awaiting = std::exchange(m_awaitingSave, {});
-                   const bool isSaved = saveInspectionInProgress();
+                   const Stored stored = saveInspectionInProgress();
                    for (const auto& tell : awaiting)
-                       tell(isSaved);
+                       tell(stored);
                }});
 }
 
-void Autosave::keepTrying()
+void Autosave::keepTrying(StorageFault fault)
 {
     const auto inspection = AppData::getInstance().currentInspection();
     if (!inspection)
         return;
     const auto copy = deepCopy(inspection);
     copy->addDetails();
-    m_unsaved.push_back({copy, inspection});
+    m_unsaved.push_back({copy, inspection, fault});
+}
+
+std::optional<StorageFault> Autosave::stillTrying() const
+{
+    if (m_unsaved.empty())
+        return {};
+    return m_unsaved.back().fault;
 }
 
 void Autosave::retryUnsaved()
 {
     for (Unsaved& unsaved : std::exchange(m_unsaved, {})) {
-        if (!saveCopyOf(unsaved.copy))
+        if (const Stored stored = saveCopyOf(unsaved.copy); !stored) {
+            unsaved.fault = stored.fault();
             m_unsaved.push_back(std::move(unsaved));
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 #include "platform/Callback.h"
 #include "platform/device/Timer.h"
 #include "platform/records/Value.h"
+#include "platform/storage/StorageFault.h"
 
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 namespace vz {
@@ -22,16 +24,18 @@ public:
     void start();
 
     /// Stores a copy with its pending entries committed; the inspection itself stays as it is. False when work in it
-    /// has not reached the disk.
-    bool saveInspectionInProgress();
+    /// has not reached the disk, with the cause.
+    Stored saveInspectionInProgress();
     /// The same save once the current event has been handled, one for all that ask meanwhile. Each hears whether it
     /// worked.
-    void saveSoon(Callback<bool> saved = {});
-    /// For when it has to go although it could not be saved: every later save tries it again, and whoever makes its
-    /// older stored copy the inspection in progress gets this one instead.
-    void keepTrying();
-    /// Whether such an inspection is still only in memory.
-    bool isStillTrying() const { return !m_unsaved.empty(); }
+    void saveSoon(Callback<Stored> saved = {});
+    /// Whether the last save of the inspection in progress failed, so that some of its work is only in memory.
+    bool hasUnsavedWork() const;
+    /// For when it has to go although it could not be saved, for `fault`: every later save tries it again, and whoever
+    /// makes its older stored copy the inspection in progress gets this one instead.
+    void keepTrying(StorageFault fault);
+    /// Why such an inspection is still only in memory; nothing once none is.
+    std::optional<StorageFault> stillTrying() const;
 
 signals:
     /// The moment to put into the inspection what is only on the screen so far.
@@ -42,6 +46,7 @@ private:
         Ref<Inspection> copy;
         /// If its row could not be written either, the store tries that again only while the original lives.
         Ref<Inspection> original;
+        StorageFault fault; ///< Of its last save.
     };
 
     void retryUnsaved();
@@ -49,8 +54,9 @@ private:
 
     Timer m_timer;
     std::vector<Unsaved> m_unsaved;
-    std::vector<Callback<bool>> m_awaitingSave;
+    std::vector<Callback<Stored>> m_awaitingSave;
     bool m_isSaveDue = false;
+    std::weak_ptr<const Inspection> m_unstored; ///< The inspection in progress, while its last save failed.
 };
 
 } // namespace vz

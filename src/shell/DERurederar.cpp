@@ -8,6 +8,7 @@
 #include "platform/storage/DurableFile.h"
 #include "session/AppData.h"
 #include "session/PushClient.h"
+#include "shell/NotStoredTexts.h"
 #include "shell/Routes.h"
 #include "shell/StoreFailureView.h"
 #include "store/ServiceLocationDAO.h"
@@ -122,13 +123,13 @@ void DERurederar::logOut()
 void DERurederar::confirmLogout(const QString& reason)
 {
     finishTyping(m_stage);
-    const bool isSaved = m_autosave.saveInspectionInProgress();
-    if (!isSaved)
-        m_autosave.keepTrying();
+    const Stored stored = m_autosave.saveInspectionInProgress();
+    if (!stored)
+        m_autosave.keepTrying(stored.fault());
     setLoginErrorString(reason);
     endSession();
-    if (!isSaved)
-        showError(&navigator(), Texts::get(u"air.error.InspectionNotSavedAtLogout"_s));
+    if (!stored)
+        showError(&navigator(), inspectionStillUnsavedText(stored.fault()));
 }
 
 void DERurederar::setLoginErrorString(const QString& text)
@@ -140,10 +141,10 @@ void DERurederar::setLoginErrorString(const QString& text)
 bool DERurederar::saveBeforeLeaving()
 {
     finishTyping(m_stage);
-    const bool isSaved = m_autosave.saveInspectionInProgress();
-    if (!isSaved)
-        showError(&navigator(), Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
-    return isSaved;
+    const Stored stored = m_autosave.saveInspectionInProgress();
+    if (!stored)
+        showError(&navigator(), inspectionNotSavedText(stored.fault()));
+    return bool(stored);
 }
 
 void DERurederar::gotoHomeView(bool reverse)
@@ -194,9 +195,10 @@ bool DERurederar::eventFilter(QObject*, QEvent* event)
     if (event->type() != QEvent::Close || std::exchange(m_hasRefusedToClose, false))
         return false;
     if (saveBeforeLeaving()) {
-        if (!m_autosave.isStillTrying())
+        const std::optional<StorageFault> unsaved = m_autosave.stillTrying();
+        if (!unsaved)
             return false;
-        showError(&navigator(), Texts::get(u"air.error.InspectionNotSavedAtLogout"_s));
+        showError(&navigator(), inspectionStillUnsavedText(*unsaved));
     }
     m_hasRefusedToClose = true;
     event->ignore();

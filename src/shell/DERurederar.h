@@ -61,7 +61,9 @@ public:
     [[nodiscard]] bool saveBeforeLeaving();
     /// Saves the inspection in progress as the autosave does, once the current event has been handled. `saved` hears
     /// whether that reached the disk.
-    void saveSoon(Callback<bool> saved = {}) { m_autosave.saveSoon(std::move(saved)); }
+    void saveSoon(Callback<Stored> saved = {}) { m_autosave.saveSoon(std::move(saved)); }
+    /// Whether the last save of the inspection in progress failed.
+    bool hasUnsavedWork() const { return m_autosave.hasUnsavedWork(); }
 
     // Each replaces the whole stack; `reverse` slides as if going back.
     void gotoHomeView(bool reverse = false);

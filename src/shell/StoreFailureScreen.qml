@@ -15,7 +15,7 @@ StoreFailureView {
         Button {
             objectName: "closeButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Texts.upper("prompt.Close")
+            text: Texts.get("prompt.Close")
             onClicked: view.goBack()
         }
     }

@@ -40,9 +40,11 @@ public:
     /// Null when it is deleted, was never saved or its snapshot is damaged.
     Ref<Inspection> loadInspection(const QString& inspectionID) const;
     /// Files it as queued for upload when `finished`, else as saved for later. The result tells whether it is durably
-    /// stored: keep the inspection when it is not. A failed save spoils no earlier one, and a deleted inspection never
-    /// comes back. Without an id, this first waits for the queued writes, whose handlers run meanwhile.
-    [[nodiscard]] bool saveInspection(Ref<Inspection> inspection, bool finished = false, bool keepStatus = false) const;
+    /// stored, and if not why: keep the inspection when it is not. A failed save spoils no earlier one, and a deleted
+    /// inspection never comes back. Without an id, this first waits for the queued writes, whose handlers run
+    /// meanwhile.
+    [[nodiscard]] Stored saveInspection(Ref<Inspection> inspection, bool finished = false,
+                                        bool keepStatus = false) const;
     /// Whether it has been queued for upload or deleted, so that there is no work in it left to save. Nothing when the
     /// store cannot tell: then neither answer is safe to act on.
     std::optional<bool> isFinishedOrDeleted(const Inspection& inspection) const;

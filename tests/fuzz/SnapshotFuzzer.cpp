@@ -3,6 +3,7 @@
 #include "model/ServerContract.h"
 #include "model/inspection/Inspection.h"
 #include "platform/storage/PersistenceStore.h"
+#include "platform/storage/ProtectedStorage.h"
 #include "platform/storage/Zlib.h"
 #include "store/inspections/Snapshot.h"
 
@@ -20,10 +21,12 @@ QByteArray contentOf(const QByteArray& snapshot)
     return zlib::uncompressed(snapshot, snapshot.size() * 1000).value();
 }
 
+/// The store, and the sealing of the sign-off digest that a save asks for, as on a device.
 PersistenceStore& store()
 {
     static const QTemporaryDir folder;
     static PersistenceStore store(folder.path());
+    static ProtectedStorage protectedStorage(folder.path());
     return store;
 }
 
@@ -31,12 +34,14 @@ PersistenceStore& store()
 
 std::vector<QByteArray> seeds()
 {
+    store();
     const auto inspection = make<Inspection>();
     inspection->setId(id);
     inspection->setUID(u"c0ffee"_s);
     inspection->setNotes(u"Lobby floor is wet"_s);
     inspection->setCompletedDate(QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC));
     inspection->setClientSignaturePaths(u"300 100 M 10 10 L 20 30 "_s);
+    inspection->setSignoffPassword(u"5f4dcc3b5aa765d61d8327deb882cf99"_s);
     const auto floors = make<JobTemplateService>();
     floors->setJobTemplateServiceID(u"5"_s);
     inspection->setServiceList({floors, make<JobTemplateService>()});

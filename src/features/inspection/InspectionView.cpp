@@ -7,6 +7,7 @@
 #include "session/AppData.h"
 #include "shell/DERurederar.h"
 #include "shell/InspectionEvents.h"
+#include "shell/NotStoredTexts.h"
 #include "shell/Routes.h"
 #include "shell/scanning/BarcodeScannerUtil.h"
 #include "store/InspectionDAO.h"
@@ -49,8 +50,8 @@ void InspectionView::saveForLater()
     commitDetails();
     if (const auto inspection = AppData::getInstance().currentInspection()) {
         inspection->setCompletedDate(Clock::current().now());
-        if (!InspectionDAO().saveInspection(inspection))
-            return showError(this, Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
+        if (const Stored stored = InspectionDAO().saveInspection(inspection); !stored)
+            return showError(this, inspectionNotSavedText(stored.fault()));
     }
     AppData::getInstance().clearInspection();
     pop();
@@ -121,16 +122,17 @@ void InspectionView::listenToTabs()
     listen<AddDetails>([this, toast](const AddDetails& event) {
         const bool hasCommitted = commitDetails();
         tellServicesTab(DetailsAdded{});
-        const auto tell = [this, toast, withMessage = event.withMessage](bool isSaved) {
-            if (withMessage && isSaved)
+        const auto tell = [this, toast, withMessage = event.withMessage](const Stored& stored) {
+            if (withMessage && stored)
                 toast->show(Texts::get(u"air.prompt.InspectionDetailsSaved"_s));
             else if (withMessage)
-                showError(this, Texts::get(u"air.error.InspectionInProgressNotSaved"_s));
+                showError(this, inspectionNotSavedText(stored.fault()));
         };
-        if (hasCommitted)
+        // Also what an earlier save could not store: only the disk may be called saved.
+        if (hasCommitted || app().hasUnsavedWork())
             app().saveSoon({this, tell});
         else
-            tell(true);
+            tell(Stored::done());
     });
     listen<CloseToast>([toast] { toast->close(); });
     listen<ConfirmCloseInspection>([this] { goBack(); });

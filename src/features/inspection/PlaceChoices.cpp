@@ -5,9 +5,9 @@
 
 namespace vz {
 
-QStringList placeNames(const List<Value>& places)
+QStringList placeNames(const List<Value>& places, const QString& noneKey)
 {
-    QStringList names{Texts::get(u"prompt.None"_s)};
+    QStringList names{Texts::get(noneKey)};
     for (int index = 1; index < places.size(); ++index)
         names.append(placeAt(places, index)->name());
     return names;

@@ -16,7 +16,8 @@ Ref<Place> placeAt(const List<Value>& places, int index)
     return index > 0 && index < places.size() ? places.at(index).to<Ref<Place>>() : nullptr;
 }
 
-QStringList placeNames(const List<Value>& places);
+/// The text of `noneKey` first, which agrees with the kind of place in every language.
+QStringList placeNames(const List<Value>& places, const QString& noneKey);
 /// 0 when it is not offered.
 int indexOfPlace(const List<Value>& places, const QString& id);
 /// The sections of the sublocation at that position.

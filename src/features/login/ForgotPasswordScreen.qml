@@ -38,7 +38,7 @@ ForgotPasswordView {
 
             Button {
                 objectName: "submitBtn"
-                text: Texts.upper("air.prompt.ResetPassword")
+                text: Texts.get("air.prompt.ResetPassword")
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.spaceTiny
                 onClicked: view.submit(userNameInput.text)
@@ -69,7 +69,7 @@ ForgotPasswordView {
 
             Button {
                 objectName: "backButton"
-                text: Texts.upper("air.prompt.BackToSignIn")
+                text: Texts.get("air.prompt.BackToSignIn")
                 Layout.fillWidth: true
                 Layout.bottomMargin: Theme.spaceMedium
                 onClicked: view.goBack()

@@ -38,7 +38,7 @@ LogInView {
 
         Button {
             objectName: "submitBtn"
-            text: Texts.upper("air.prompt.SignIn")
+            text: Texts.get("air.prompt.SignIn")
             enabled: !view.loggingIn
             Layout.fillWidth: true
             Layout.topMargin: Theme.spaceTiny

@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <cerrno>
+
 namespace vz {
 
 namespace {
@@ -73,9 +75,16 @@ QString InspectionPictureUploader::queueSignature(const SignatureDrawing& drawin
     if (!drawing.toImage().save(&jpeg, "JPEG", signatureQuality))
         return {};
     const QString path = PictureUtils::savePictureToDisk(jpeg.data(), prefix);
-    if (!path.isNull())
+    if (!path.isNull()) {
         m_waiting.push_back({fileID, signatureTarget, path});
-    return path;
+        return path;
+    }
+    m_writeFault = storageFaultOf(errno);
+    if (m_writeFault != StorageFault::OutOfSpace)
+        return {};
+    // On a full disk only the upload frees space. The strokes stay in the snapshot until the server has the image.
+    m_waiting.push_back({fileID, signatureTarget, {}, jpeg.data()});
+    return u""_s;
 }
 
 void InspectionPictureUploader::fillSlots()
@@ -92,13 +101,18 @@ void InspectionPictureUploader::fillSlots()
 
 bool InspectionPictureUploader::send(Entry entry)
 {
-    // A picture can go while it waits: an earlier attempt still had it on its way, and the server now has it.
-    QFile file(PictureUtils::resolvePicturePath(entry.path));
-    if (!file.open(QIODevice::ReadOnly))
-        return !file.exists();
-    const FormFile content{u"fileData"_s, PictureUtils::fileNameOf(entry.path), file.readAll()};
-    if (file.error() != QFile::NoError)
-        return false;
+    FormFile content{u"fileData"_s, PictureUtils::fileNameOf(entry.path), entry.content};
+    if (entry.path.isNull()) {
+        content.fileName = u"signature%1.jpg"_s.arg(entry.fileID);
+    } else {
+        // A picture can go while it waits: an earlier attempt still had it on its way, and the server now has it.
+        QFile file(PictureUtils::resolvePicturePath(entry.path));
+        if (!file.open(QIODevice::ReadOnly))
+            return !file.exists();
+        content.content = file.readAll();
+        if (file.error() != QFile::NoError)
+            return false;
+    }
 
     const auto& location = m_inspection->serviceLocation();
     const FormFields fields{

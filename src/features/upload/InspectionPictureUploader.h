@@ -3,6 +3,7 @@
 #include "model/inspection/Inspection.h"
 #include "platform/device/Timer.h"
 #include "platform/http/HttpClient.h"
+#include "platform/storage/StorageFault.h"
 #include "store/pictures/PicturePin.h"
 
 #include <QObject>
@@ -37,6 +38,9 @@ public:
     /// Calls back when nothing is on its way any more.
     void whenIdle(Callback<> callback);
 
+    /// Why a signature could not be made into a file, after the failure `NotWritten`.
+    StorageFault writeFault() const { return m_writeFault; }
+
 private:
     static constexpr std::size_t MAX_PICTURES = 5;
 
@@ -44,7 +48,8 @@ private:
         QString fileID;
         QLatin1StringView target;
         QString path;
-        PicturePin pin{path}; // No row names a signature's file.
+        QByteArray content = {}; ///< Of a signature that could not be made into a file.
+        PicturePin pin{path};    // No row names a signature's file.
     };
 
     struct FileRequest {
@@ -70,6 +75,7 @@ private:
     Callback<> m_idle;
     std::deque<Entry> m_waiting;
     std::list<FileRequest> m_inFlight;
+    StorageFault m_writeFault = StorageFault::Unknown;
 };
 
 } // namespace vz

@@ -69,10 +69,13 @@ void InspectionUploadManager::resetUnratedRatings()
 bool InspectionUploadManager::resumeInspection()
 {
     const InspectionDAO dao;
-    if (!m_inspection || dao.isFinishedOrDeleted(*m_inspection) == false || dao.saveInspection(m_inspection))
+    if (!m_inspection || dao.isFinishedOrDeleted(*m_inspection) == false)
+        return true;
+    const Stored stored = dao.saveInspection(m_inspection);
+    if (stored)
         return true;
     closeIfCurrent(*m_inspection);
-    report(outOfSpace);
+    report(notWritten, stored.fault());
     return false;
 }
 
@@ -80,8 +83,10 @@ bool InspectionUploadManager::saveInspectionLocally()
 {
     if (!m_inspection)
         return true;
-    if (!InspectionDAO().saveInspection(m_inspection, true))
+    if (const Stored stored = InspectionDAO().saveInspection(m_inspection, true); !stored) {
+        m_writeFault = stored.fault();
         return false;
+    }
     closeIfCurrent(*std::exchange(m_inspection, nullptr));
     InspectionDAO().cleanUpDB();
     return true;
@@ -115,15 +120,16 @@ void InspectionUploadManager::startUpload()
     if (UploadRun::isSending(m_inspection->id())) {
         report(otherUploadsInProgress);
     } else if (UploadRun::current()) {
-        report(saveInspectionLocally() ? otherUploadsInProgress : saveFailed);
+        report(saveInspectionLocally() ? otherUploadsInProgress : saveFailed, m_writeFault);
     } else {
         m_hasStartedRun = true;
         UploadRun::startWith(m_inspection, {this, &InspectionUploadManager::report});
     }
 }
 
-void InspectionUploadManager::report(UploadProgress progress)
+void InspectionUploadManager::report(UploadProgress progress, StorageFault fault)
 {
+    m_writeFault = fault;
     if (isEnding(progress)) {
         m_hasStartedRun = false;
         // Any other ending has closed the inspection, and what closing leaves of it must never be saved.

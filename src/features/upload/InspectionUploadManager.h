@@ -3,6 +3,7 @@
 #include "features/upload/UploadProgress.h"
 #include "model/inspection/UploadStateType.h"
 #include "platform/records/Value.h"
+#include "platform/storage/StorageFault.h"
 
 #include <QObject>
 
@@ -24,7 +25,7 @@ public:
     void setUnratedRating(int choice, bool isForSSA);
     void resetUnratedRatings();
     /// Before the user works on it again. Autosave passes over a queued inspection, so one that cannot be taken off the
-    /// queue is closed instead, with the report `outOfSpace`.
+    /// queue is closed instead, with the report `notWritten`.
     [[nodiscard]] bool resumeInspection();
 
     // The two ways on after the server has refused the new inspection.
@@ -34,6 +35,8 @@ public:
 
     const Ref<Inspection>& currentInspection() const { return m_inspection; }
     UploadStateType uploadState() const;
+    /// Why the last `saveFailed` or `notWritten` could not store what it had to.
+    StorageFault writeFault() const { return m_writeFault; }
 
 signals:
     void needsUnratedSSA();
@@ -44,10 +47,11 @@ signals:
 private:
     bool isUploading() const;
     void startUpload();
-    void report(UploadProgress progress);
+    void report(UploadProgress progress, StorageFault fault = StorageFault::Unknown);
 
     Ref<Inspection> m_inspection;
     bool m_hasStartedRun = false;
+    StorageFault m_writeFault = StorageFault::Unknown;
 };
 
 } // namespace vz

@@ -102,7 +102,7 @@ QString InspectionUploadView::errorText() const
 {
     if (outcome() == Outcome::Pending || outcome() == Outcome::Complete)
         return {};
-    const QString message = messageFor(*m_steps.ending());
+    const QString message = messageFor(*m_steps.ending(), m_manager.writeFault());
     return outcome() == Outcome::Refused ? message + Texts::get(u"air.prompt.WouldYouLikeToSaveLocally"_s) : message;
 }
 

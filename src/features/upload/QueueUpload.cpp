@@ -11,7 +11,7 @@ QueueUpload::QueueUpload()
 
 QString QueueUpload::message() const
 {
-    return messageFor(m_progress);
+    return messageFor(m_progress, m_manager.writeFault());
 }
 
 void QueueUpload::show(UploadProgress progress)

@@ -1,15 +1,20 @@
 #include "features/upload/UploadMessages.h"
 
 #include "platform/Literals.h"
+#include "shell/NotStoredTexts.h"
 #include "ui/theme/Texts.h"
 
 #include <QMap>
 
 namespace vz {
 
-QString messageFor(UploadProgress progress)
+QString messageFor(UploadProgress progress, StorageFault fault)
 {
     using enum UploadProgress;
+    if (progress == saveFailed)
+        return notStoredText(fault, u"air.error.InspectionNotStoredForUpload"_s, u"air.error.InspectionNotQueued"_s);
+    if (progress == notWritten)
+        return notStoredText(fault, u"air.error.UploadOutOfSpace"_s, u"air.error.UploadStoppedUnwritten"_s);
     static const QMap<UploadProgress, QString> keys{
         {uploadingNew, u"air.prompt.UploadingInspection"_s},
         {uploadingPictures, u"air.prompt.UploadingPictures"_s},
@@ -21,7 +26,6 @@ QString messageFor(UploadProgress progress)
         {invalidUser, u"air.error.UserInformationChanged"_s},
         {userPermissionsChanged, u"air.prompt.NoAdvancedInspectionPermissions"_s},
         {userPermissionsChangedNewUpload, u"air.prompt.NoAdvancedInspectionPermissions"_s},
-        {saveFailed, u"air.error.InspectionNotStoredForUpload"_s},
         {unreadableInspection, u"air.error.QueuedInspectionUnreadable"_s},
         {unratedChoiceMissing, u"air.error.QueuedInspectionHasUnratedItems"_s},
         {otherUploadsInProgress, u"air.prompt.OtherUploads"_s},
@@ -29,7 +33,6 @@ QString messageFor(UploadProgress progress)
         {uploadFailed, u"air.prompt.UploadFailed"_s},
         {pictureUploadFailed, u"air.prompt.PictureUploadFailed"_s},
         {failureUploadingFinishedUnfinished, u"air.prompt.FailureUploadingFinishedUnfinished"_s},
-        {outOfSpace, u"air.error.UploadOutOfSpace"_s},
         {certificateNotVerified, u"air.error.UploadCertificateNotVerified"_s},
     };
     return Texts::get(keys[progress]);

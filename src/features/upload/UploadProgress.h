@@ -15,7 +15,7 @@ enum class UploadProgress {
     invalidUser,                     ///< The user has been logged out.
     userPermissionsChanged,          ///< A queued inspection was refused and stays queued.
     userPermissionsChangedNewUpload, ///< The new one was refused; the user may queue or discard it.
-    saveFailed,                      ///< The new one could not be stored, and is still in progress.
+    saveFailed,                      ///< The new one could not be stored, for the fault reported with it.
     unreadableInspection,            ///< All has arrived but for a queued inspection that cannot be read.
     unratedChoiceMissing,            ///< All has arrived but for one that lacks the choice, and is now listed as saved.
 
@@ -25,7 +25,7 @@ enum class UploadProgress {
     uploadFailed,
     pictureUploadFailed,
     failureUploadingFinishedUnfinished,
-    outOfSpace,             ///< What the upload had to write could not be written.
+    notWritten,             ///< What the upload had to write could not be written, for the fault reported with it.
     certificateNotVerified, ///< The server's certificate could not be verified.
 };
 

@@ -77,7 +77,7 @@ UploadPanel {
     Button {
         objectName: "locationButton"
         visible: panel.isOver
-        text: Texts.upper("air.prompt.BackToLocation")
+        text: Texts.get("air.prompt.BackToLocation")
         Layout.fillWidth: true
         onClicked: panel.view.goToLocation()
     }
@@ -86,7 +86,7 @@ UploadPanel {
         objectName: "completionHomeButton"
         visible: panel.isOver
         variant: Button.Hollow
-        text: Texts.upper("air.prompt.Home")
+        text: Texts.get("air.prompt.Home")
         Layout.fillWidth: true
         onClicked: App.leaveForHomeView()
     }
@@ -94,7 +94,7 @@ UploadPanel {
     Button {
         objectName: "saveLocallyButton"
         visible: panel.isRefused
-        text: Texts.upper("air.prompt.KeepOnDevice")
+        text: Texts.get("air.prompt.KeepOnDevice")
         Layout.fillWidth: true
         onClicked: panel.view.saveLocally()
     }
@@ -104,7 +104,7 @@ UploadPanel {
         visible: panel.isRefused
         variant: Button.Hollow
         color: Theme.danger
-        text: Texts.upper("air.prompt.Discard")
+        text: Texts.get("air.prompt.Discard")
         Layout.fillWidth: true
         onClicked: panel.view.discard()
     }
@@ -112,7 +112,7 @@ UploadPanel {
     Button {
         objectName: "returnButton"
         visible: panel.view.outcome === InspectionUploadView.NotStored
-        text: Texts.upper("air.prompt.BackToInspection")
+        text: Texts.get("air.prompt.BackToInspection")
         Layout.fillWidth: true
         onClicked: panel.view.goBack()
     }

@@ -15,13 +15,13 @@ using enum UploadProgress;
 
 namespace {
 
-bool storeAsQueued(const Ref<Inspection>& inspection)
+Stored storeAsQueued(const Ref<Inspection>& inspection)
 {
     return InspectionDAO().saveInspection(inspection, true);
 }
 
 /// Takes it off the queue, so that it can be opened and is autosaved. Should that fail it stays queued.
-bool listAsSaved(const Ref<Inspection>& inspection)
+Stored listAsSaved(const Ref<Inspection>& inspection)
 {
     return InspectionDAO().saveInspection(inspection, false);
 }
@@ -35,7 +35,7 @@ void closeIfCurrent(const Inspection& inspection)
         data.clearInspection();
 }
 
-UploadRun::UploadRun(UploadStateType state, Callback<UploadProgress> observer)
+UploadRun::UploadRun(UploadStateType state, Callback<UploadProgress, StorageFault> observer)
     : QObject(&AppData::getInstance()), m_user(AppData::getInstance().currentUser()), m_observer(std::move(observer)),
       m_state(state)
 {
@@ -57,16 +57,16 @@ bool UploadRun::isSending(const QString& inspectionID)
     return run && run->m_inspection && run->m_inspection->id() == inspectionID;
 }
 
-void UploadRun::startWith(const Ref<Inspection>& finished, Callback<UploadProgress> observer)
+void UploadRun::startWith(const Ref<Inspection>& finished, Callback<UploadProgress, StorageFault> observer)
 {
     auto* run = new UploadRun(UploadStateType::UPLOAD_NEW, std::move(observer));
-    if (storeAsQueued(finished))
+    if (const Stored stored = storeAsQueued(finished))
         run->sendRecord(deepCopy(finished));
     else
-        run->end(saveFailed);
+        run->end(saveFailed, stored.fault());
 }
 
-void UploadRun::startQueue(Callback<UploadProgress> observer)
+void UploadRun::startQueue(Callback<UploadProgress, StorageFault> observer)
 {
     auto* run = new UploadRun(UploadStateType::UPLOAD_OLD, std::move(observer));
     Database::current().sqlRunner().whenIdle({run, &UploadRun::sendNextQueued});
@@ -87,7 +87,7 @@ void UploadRun::sendRecord(Ref<Inspection> inspection)
     m_inspection = std::move(inspection);
     m_uploader = std::make_unique<InspectionUploader>(m_inspection, m_user);
     m_uploader->attemptInspectionUpload({this, &UploadRun::takeAnswer});
-    m_observer(isNew() ? uploadingNew : uploadingFinished);
+    tell(isNew() ? uploadingNew : uploadingFinished);
 }
 
 void UploadRun::takeAnswer(const UploadAnswer& answer)
@@ -111,13 +111,15 @@ void UploadRun::sendFiles(const QString& answeredID)
     if (!isValidInspectionID(m_inspection->remoteId())) {
         if (!isValidInspectionID(answeredID))
             return endQueued(invalidID, invalidID);
-        // Files are deleted as they arrive, so the id under which the server has them must be on the disk first.
+        // Files are deleted as they arrive, so the id under which the server has them goes on the disk first. The
+        // server knows the record again by its UID and answers with the same id, so on a full disk, where only the
+        // upload frees space, the files go without it: after a crash the next run sends the record again.
         m_inspection->setRemoteId(answeredID);
-        if (!storeAsQueued(m_inspection))
-            return endUnsaved();
+        if (const Stored stored = storeAsQueued(m_inspection); !stored && stored.fault() != StorageFault::OutOfSpace)
+            return endUnsaved(stored.fault());
     }
 
-    m_observer(isNew() ? uploadingPictures : uploadingFinishedUnconfirmed);
+    tell(isNew() ? uploadingPictures : uploadingFinishedUnconfirmed);
     m_uploader->pictureUploader().uploadInspectionPicturesSignatures({this, &UploadRun::removeUploaded},
                                                                      {this, &UploadRun::endWithFiles});
 }
@@ -127,7 +129,7 @@ void UploadRun::removeUploaded()
     closeIfCurrent(*m_inspection);
     InspectionDAO().deleteSavedInspection(*m_inspection);
     Database::current().sqlRunner().whenIdle({this, &UploadRun::sendNextQueued});
-    m_observer(isNew() ? uploadCompleteUploadingFinished : uploadingFinishedUnconfirmed);
+    tell(isNew() ? uploadCompleteUploadingFinished : uploadingFinishedUnconfirmed);
 }
 
 void UploadRun::sendNextQueued()
@@ -156,20 +158,23 @@ void UploadRun::sendNextQueued()
         if (!inspection) {
             passOver(unreadableInspection);
         } else if (missingUnratedChoice(*inspection) != UnratedChoice::None) {
-            passOver(listAsSaved(inspection) ? unratedChoiceMissing : outOfSpace);
+            const Stored stored = listAsSaved(inspection);
+            passOver(stored ? unratedChoiceMissing : notWritten, stored ? StorageFault::Unknown : stored.fault());
         } else {
             return sendRecord(inspection);
         }
     }
     dao.cleanUpDB();
-    end(m_queueOutcome);
+    end(m_queueOutcome, m_queueFault);
 }
 
 /// The report at the end names one of them: an inspection that the user must finish again before any other.
-void UploadRun::passOver(UploadProgress reason)
+void UploadRun::passOver(UploadProgress reason, StorageFault fault)
 {
-    if (m_queueOutcome != unratedChoiceMissing)
-        m_queueOutcome = reason;
+    if (m_queueOutcome == unratedChoiceMissing)
+        return;
+    m_queueOutcome = reason;
+    m_queueFault = fault;
 }
 
 void UploadRun::endWithFiles(FileFailure failure)
@@ -180,7 +185,9 @@ void UploadRun::endWithFiles(FileFailure failure)
     case FileFailure::Untrusted:
         return endQueued(certificateNotVerified, certificateNotVerified);
     case FileFailure::NotWritten:
-        return endQueued(outOfSpace, outOfSpace);
+        closeIfCurrent(*m_inspection);
+        InspectionDAO().cleanUpDB();
+        return end(notWritten, m_uploader->pictureUploader().writeFault());
     }
 }
 
@@ -197,12 +204,12 @@ void UploadRun::endRefused()
     end(isNew() ? userPermissionsChangedNewUpload : userPermissionsChanged);
 }
 
-void UploadRun::endUnsaved()
+void UploadRun::endUnsaved(StorageFault fault)
 {
     m_inspection->setRemoteId({});
     if (isNew())
-        listAsSaved(m_inspection);
-    end(isNew() ? saveFailed : outOfSpace);
+        std::ignore = listAsSaved(m_inspection);
+    end(isNew() ? saveFailed : notWritten, fault);
 }
 
 void UploadRun::endQueued(UploadProgress whenNew, UploadProgress whenOld)
@@ -212,14 +219,14 @@ void UploadRun::endQueued(UploadProgress whenNew, UploadProgress whenOld)
     end(isNew() ? whenNew : whenOld);
 }
 
-void UploadRun::end(UploadProgress outcome)
+void UploadRun::end(UploadProgress outcome, StorageFault fault)
 {
     m_state = UploadStateType::NO_CONNECTION;
     if (m_uploader)
         m_uploader->pictureUploader().whenIdle({this, &QObject::deleteLater});
     else
         deleteLater();
-    m_observer(outcome);
+    m_observer(outcome, fault);
 }
 
 } // namespace vz

@@ -3,6 +3,7 @@
 #include "features/upload/InspectionUploader.h"
 #include "features/upload/UploadProgress.h"
 #include "model/inspection/UploadStateType.h"
+#include "platform/storage/StorageFault.h"
 
 #include <QObject>
 
@@ -25,8 +26,9 @@ public:
     static UploadRun* current();
 
     // Both need a signed-in user and no current run. The observer may hear the first of it before they return.
-    static void startWith(const Ref<Inspection>& finished, Callback<UploadProgress> observer);
-    static void startQueue(Callback<UploadProgress> observer);
+    // The observer hears the storage fault with `saveFailed` and `notWritten`.
+    static void startWith(const Ref<Inspection>& finished, Callback<UploadProgress, StorageFault> observer);
+    static void startQueue(Callback<UploadProgress, StorageFault> observer);
 
     /// Whether the stored inspection with this id is on its way, and must be neither opened nor deleted.
     static bool isSending(const QString& inspectionID);
@@ -34,7 +36,7 @@ public:
     UploadStateType state() const { return m_state; }
 
 private:
-    UploadRun(UploadStateType state, Callback<UploadProgress> observer);
+    UploadRun(UploadStateType state, Callback<UploadProgress, StorageFault> observer);
 
     bool isNew() const { return m_state == UploadStateType::UPLOAD_NEW; }
     void stopUnlessSameUser();
@@ -44,22 +46,24 @@ private:
     void sendFiles(const QString& answeredID);
     void removeUploaded();
     void sendNextQueued();
-    void passOver(UploadProgress reason);
+    void passOver(UploadProgress reason, StorageFault fault = StorageFault::Unknown);
 
     void endWithFiles(FileFailure failure);
     void endWithLogout();
     void endRefused();
-    void endUnsaved();
+    void endUnsaved(StorageFault fault);
     void endQueued(UploadProgress whenNew, UploadProgress whenOld);
-    void end(UploadProgress outcome);
+    void end(UploadProgress outcome, StorageFault fault = StorageFault::Unknown);
+    void tell(UploadProgress progress) const { m_observer(progress, StorageFault::Unknown); }
 
     Ref<CurrentUser> m_user;
-    Callback<UploadProgress> m_observer;
+    Callback<UploadProgress, StorageFault> m_observer;
     UploadStateType m_state;
     Ref<Inspection> m_inspection;
     std::unique_ptr<InspectionUploader> m_uploader;
     std::optional<std::vector<Ref<Inspection>>> m_queue; ///< Newest first; read once.
     UploadProgress m_queueOutcome = UploadProgress::uploadComplete;
+    StorageFault m_queueFault = StorageFault::Unknown;
 };
 
 /// Ends the inspection in progress if it is this one, or the one that this is a copy of.

@@ -69,7 +69,9 @@ bool writeFileDurably(const QString& path, QByteArrayView content, QString* erro
     const QString draft = path + ".part"_L1;
     if (makeFolderDurably(folderOf(path), error) && writeAndSync(draft, content, error) && replace(path, draft, error))
         return syncFolder(folderOf(path), error);
+    const int cause = errno;
     QFile::remove(draft);
+    errno = cause;
     return false;
 }
 

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cerrno>
+
 #include <set>
 
 namespace vz {
@@ -58,12 +60,20 @@ void PersistenceStore::remove(const QString& key)
 
 bool PersistenceStore::flush(QString* error)
 {
+    int cause = 0;
+    const auto noteCause = [&cause](bool done) {
+        if (!done && cause == 0)
+            cause = errno;
+        return done;
+    };
     // Removals go first: they make room on a full disk.
-    std::erase_if(m_changes,
-                  [&](const auto& change) { return !change.second && removeFileDurably(pathOf(change.first), error); });
     std::erase_if(m_changes, [&](const auto& change) {
-        return change.second && writeFileDurably(pathOf(change.first), *change.second, error);
+        return !change.second && noteCause(removeFileDurably(pathOf(change.first), error));
     });
+    std::erase_if(m_changes, [&](const auto& change) {
+        return change.second && noteCause(writeFileDurably(pathOf(change.first), *change.second, error));
+    });
+    errno = cause;
     return m_changes.empty();
 }
 

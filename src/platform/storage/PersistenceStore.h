@@ -29,7 +29,7 @@ public:
     void revert(const QString& key) { m_changes.erase(key); }
 
     /// Brings the changed keys to the disk, each atomically. One that fails keeps its previous value there and its new
-    /// one here, for the next flush to try again.
+    /// one here, for the next flush to try again. Then `errno` holds the cause of the first failure.
     [[nodiscard]] bool flush(QString* error = nullptr);
 
 private:

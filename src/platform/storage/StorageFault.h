@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace vz {
 
 /// Why the device's storage refused a change, as far as the user can do something about it.
@@ -14,5 +16,21 @@ enum class StorageFault {
 
 /// The fault that a failed system call's `errno` stands for.
 StorageFault storageFaultOf(int systemError);
+
+/// Whether a change reached the disk, and if it did not, why. True once it has.
+class Stored {
+public:
+    static Stored done() { return {}; }
+    Stored(StorageFault fault) : m_fault(fault) {}
+
+    explicit operator bool() const { return !m_fault; }
+    /// Of a change that did not reach the disk.
+    StorageFault fault() const { return m_fault.value_or(StorageFault::Unknown); }
+
+private:
+    Stored() = default;
+
+    std::optional<StorageFault> m_fault;
+};
 
 } // namespace vz

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/storage/StorageFault.h"
 #include "store/pictures/PicturePin.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace vz {
 
@@ -19,8 +22,8 @@ struct FileSelectionEvent {
     QString localFile = {};
     /// A clean-up deletes a new picture unless a row names it or a copy of this is kept.
     PicturePin pin = {};
-    /// Of a failure: the picture was there, but could not be written to the device's storage.
-    bool isNotStored = false;
+    /// Of a failure: the picture was there, but could not be written to the device's storage, for this fault.
+    std::optional<StorageFault> notStored = {};
 };
 
 } // namespace vz

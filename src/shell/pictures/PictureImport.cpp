@@ -10,6 +10,8 @@
 
 #include <QQuickItem>
 
+#include <cerrno>
+
 namespace vz {
 namespace {
 
@@ -27,7 +29,7 @@ FileSelectionEvent store(const QByteArray& jpeg)
         return {FileSelectionEvent::SELECTION_FAILED};
     const QString path = PictureUtils::savePictureToDisk(jpeg, PictureUtils::picturePrefix);
     if (path.isNull())
-        return {.type = FileSelectionEvent::SELECTION_FAILED, .isNotStored = true};
+        return {.type = FileSelectionEvent::SELECTION_FAILED, .notStored = storageFaultOf(errno)};
     return {FileSelectionEvent::FILE_SELECTION_COMPLETE, path, PictureUtils::resolvePicturePath(path),
             PicturePin(path)};
 }

@@ -112,14 +112,15 @@ void InspectionDAO::loadFilterChoices(Inspection& inspection, const QString& itt
     inspection.setSpecialistTypes(afterAnyAll(getInspectionSpecialistTypes(inspection.jobTemplateIDs())));
     inspection.setFrequencies(afterAnyAll(getInspectionFrequencies(inspection.jobTemplateIDs())));
 
-    const QString none = VZResourceManager::getString(u"prompt.None"_s);
+    const QString noSublocation = VZResourceManager::getString(u"prompt.NoneSublocation"_s);
+    const QString noSection = VZResourceManager::getString(u"prompt.NoneSection"_s);
     const QString locationID = inspection.serviceLocation()->id();
     const auto sublocations = loadSublocationsForFilter(locationID, ittID);
     const auto sections = loadSectionsBySublocation(locationID, ittID);
     Map<List<Value>> sectionChoices;
     for (const auto& sublocation : sublocations)
-        sectionChoices.insert(sublocation->id(), choicesOf(none, sections.value(sublocation->id())));
-    inspection.setSublocations(choicesOf(none, sublocations));
+        sectionChoices.insert(sublocation->id(), choicesOf(noSection, sections.value(sublocation->id())));
+    inspection.setSublocations(choicesOf(noSublocation, sublocations));
     inspection.setSections(std::move(sectionChoices));
 }
 

@@ -27,14 +27,14 @@ Ref<Inspection> InspectionDAO::loadInspection(const QString& inspectionID) const
     return row.flag("legacy") ? loadLegacyInspection(inspectionID) : nullptr;
 }
 
-bool InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bool keepStatus) const
+Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bool keepStatus) const
 {
     if (!inspection)
-        return false;
+        return StorageFault::Unknown;
     if (inspection->id().isNull())
         inspection->setId(awaitInspectionID(*inspection));
     if (inspection->id().isNull() || isEmptied(*inspection))
-        return false;
+        return StorageFault::Unknown;
 
     // The pictures' own writes may have failed or still be queued, and a file without a row would be purged.
     Batch rows = pictureRows(*inspection, picturesOf(*inspection));
@@ -45,7 +45,7 @@ bool InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bo
     inspection->verivezevSignatureSprite.reset();
     auto bytes = snapshot::bytesOf(inspection);
     if (!bytes)
-        return false;
+        return StorageFault::Unknown;
 
     // The lock keeps the row from going meanwhile, and the rows are committed only once the snapshot is on the disk.
     WriteTransaction transaction;
@@ -54,10 +54,18 @@ bool InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bo
         u"UPDATE inspection SET legacy = FALSE, signoffPassword = NULL, completedDate = ?3 WHERE inspectionid = (%1)"_s
             .arg(selectInspectionID),
         {inspection->id(), inspection->UID(), inspection->completedDate()});
+    if (transaction.error())
+        return transaction.error()->fault();
     if (update.rowsAffected == 0)
-        return false;
+        return StorageFault::Unknown;
     transaction.execute(rows);
-    return !transaction.error() && snapshot::store(inspection->id(), std::move(*bytes)) && transaction.commit();
+    if (transaction.error())
+        return transaction.error()->fault();
+    if (const Stored snapshot = snapshot::store(inspection->id(), std::move(*bytes)); !snapshot)
+        return snapshot;
+    if (!transaction.commit())
+        return transaction.error()->fault();
+    return Stored::done();
 }
 
 std::optional<bool> InspectionDAO::isFinishedOrDeleted(const Inspection& inspection) const

@@ -10,6 +10,7 @@
 
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <map>
 
 namespace vz::snapshot {
@@ -87,10 +88,12 @@ std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
     return compression.finish();
 }
 
-bool store(const QString& inspectionID, QByteArray bytes)
+Stored store(const QString& inspectionID, QByteArray bytes)
 {
     PersistenceStore::current().setValue(keyOf(inspectionID), std::move(bytes));
-    return flush(keyOf(inspectionID));
+    if (flush(keyOf(inspectionID)))
+        return Stored::done();
+    return storageFaultOf(errno);
 }
 
 bool exists(const QString& inspectionID)

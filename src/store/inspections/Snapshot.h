@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/records/Value.h"
+#include "platform/storage/StorageFault.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace vz::snapshot {
 std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection);
 
 /// Whether the bytes have reached the disk. If not, the previous ones stay.
-[[nodiscard]] bool store(const QString& inspectionID, QByteArray bytes);
+[[nodiscard]] Stored store(const QString& inspectionID, QByteArray bytes);
 bool exists(const QString& inspectionID);
 /// The ids of all that are stored, whether they can be read or not, in ascending order.
 QStringList storedIDs();

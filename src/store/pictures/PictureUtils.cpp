@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 namespace vz::PictureUtils {
 namespace {
 
@@ -50,7 +52,11 @@ QString savePictureToDisk(const QByteArray& bytes, QLatin1StringView prefix)
 {
     const QString path = storedPathPrefix() + unusedFileName(prefix);
     const QString file = resolvePicturePath(path);
-    return !file.isNull() && writeFileDurably(file, bytes) ? path : QString();
+    if (file.isNull()) {
+        errno = EINVAL;
+        return {};
+    }
+    return writeFileDurably(file, bytes) ? path : QString();
 }
 
 QString resolvePicturePath(const QString& path)

@@ -12,8 +12,8 @@ inline constexpr QLatin1StringView picturePrefix("IMG");
 inline constexpr QLatin1StringView verivezevSignaturePrefix("ISIG");
 inline constexpr QLatin1StringView clientSignaturePrefix("CSIG");
 
-/// Writes a new file, wholly or not at all, and gives its stored path; null on any failure. The next purge deletes it
-/// unless a row, even one still queued, or a PicturePin names it.
+/// Writes a new file, wholly or not at all, and gives its stored path; null on any failure, with the cause in `errno`.
+/// The next purge deletes it unless a row, even one still queued, or a PicturePin names it.
 QString savePictureToDisk(const QByteArray& bytes, QLatin1StringView prefix);
 
 /// The file that a stored path stands for, which need not exist; null for any other text. Paths can come from the

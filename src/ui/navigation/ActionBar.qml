@@ -2,6 +2,8 @@ import QtQuick
 import Vadezod.Ui
 
 // The bar at the top of a view: navigation buttons, a centred title that gives way to its neighbours, and actions.
+// A title that cannot be centred on the bar stands midway between its neighbours, so that it crowds neither, and keeps
+// at least the room that lies between two glyphs of the bar.
 Rectangle {
     id: bar
 
@@ -32,13 +34,14 @@ Rectangle {
     }
 
     Label {
-        readonly property real minX: titleGroup.x + Theme.spaceSmall
-        readonly property real maxX: actionGroup.x - Theme.spaceSmall - width
+        readonly property real minX: titleGroup.x + Theme.space
+        readonly property real maxX: actionGroup.x - Theme.space - width
+        readonly property real centred: Math.round((bar.width - width) / 2)
 
         objectName: "titleDisplay"
-        x: Math.max(minX, Math.min(maxX, Math.round((bar.width - width) / 2)))
+        x: centred >= minX && centred <= maxX ? centred : Math.round(titleGroup.x + (titleGroup.width - width) / 2)
         anchors.verticalCenter: titleGroup.verticalCenter
-        width: Math.max(0, Math.min(Math.ceil(implicitWidth), titleGroup.width - 2 * Theme.spaceSmall))
+        width: Math.max(0, Math.min(Math.ceil(implicitWidth), Math.floor(titleGroup.width - 2 * Theme.space)))
         visible: width > 0 && titleGroup.children.length === 0
         text: bar.title
         color: Theme.chromeText

@@ -49,4 +49,9 @@ QString Texts::shortDateTime(const QDateTime& moment)
     return deviceLocale().toString(moment, QLocale::ShortFormat);
 }
 
+QString Texts::mediumDateTime(const QDateTime& moment)
+{
+    return moment.isValid() ? mediumDate(moment) + u' ' + shortTime(moment) : QString();
+}
+
 } // namespace vz

@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE static QString mediumDate(const QDateTime& moment);
     Q_INVOKABLE static QString shortTime(const QDateTime& moment);
     Q_INVOKABLE static QString shortDateTime(const QDateTime& moment);
+    /// The medium date and the short time: the one long form of a moment.
+    Q_INVOKABLE static QString mediumDateTime(const QDateTime& moment);
 };
 
 } // namespace vz

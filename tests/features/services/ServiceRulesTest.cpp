@@ -2,6 +2,7 @@
 #include "features/inspection/services/ScrollHide.h"
 #include "features/inspection/services/ServiceFilter.h"
 #include "features/inspection/services/ServiceSearch.h"
+#include "model/VZResourceManager.h"
 #include "model/locations/SublocationSectionHash.h"
 #include "support/Fixture.h"
 
@@ -149,7 +150,7 @@ TEST_F(ServiceRulesTest, EachChoiceNarrowsTheListAndOnlyCommittedRatingsCount)
     }
 }
 
-TEST_F(ServiceRulesTest, RequiredRatingsNarrowTheListToThoseOfExactlyTheChosenPlace)
+TEST_F(ServiceRulesTest, RequiredRatingsNarrowTheListToThoseOfExactlyTheChosenPlaceAndSaySoWhenNoneIsLeft)
 {
     const RefList<SSADetail> required;
     for (const QString& section : {QString(), u"Desk"_s}) {
@@ -168,9 +169,35 @@ TEST_F(ServiceRulesTest, RequiredRatingsNarrowTheListToThoseOfExactlyTheChosenPl
     EXPECT_EQ(shownBy(filter), u"east"_s);
     filter.setIndex(SECTION, 1);
     EXPECT_EQ(shownBy(filter), u"eastDesk"_s);
+    EXPECT_FALSE(filter.requiredOnlyHidesAll());
     filter.clearFilter();
     filter.setIndex(SUBLOCATION, 2);
     EXPECT_EQ(shownBy(filter), u"east eastDesk"_s);
+
+    filter.setSSASelected(true);
+    EXPECT_EQ(shownBy(filter), u""_s);
+    EXPECT_TRUE(filter.requiredOnlyHidesAll());
+    filter.setIndex(AREA, 1);
+    EXPECT_EQ(shownBy(filter), u""_s);
+    EXPECT_FALSE(filter.requiredOnlyHidesAll());
+}
+
+TEST_F(ServiceRulesTest, NoPlaceAgreesWithTheNounOfItsFilter)
+{
+    const struct {
+        QString language, noSublocation, noSection;
+    } cases[] = {{u"fr"_s, u"Aucun"_s, u"Aucune"_s},
+                 {u"es"_s, u"Ninguna"_s, u"Ninguna"_s},
+                 {u"pt"_s, u"Nenhum"_s, u"Nenhuma"_s},
+                 {u"en-US"_s, u"None"_s, u"None"_s}};
+    for (const auto& each : cases) {
+        device.languageCode = each.language;
+        VZResourceManager::updateLocale();
+        ServiceFilter filter(inspection);
+        filter.setIndex(SUBLOCATION, 1);
+        EXPECT_EQ(filter.labels(SUBLOCATION).value(0), each.noSublocation) << each.language.toStdString();
+        EXPECT_EQ(filter.labels(SECTION).value(0), each.noSection) << each.language.toStdString();
+    }
 }
 
 TEST_F(ServiceRulesTest, ACodeOfAPlaceThatIsNotOfferedKeepsTheSublocation)

@@ -1,14 +1,18 @@
 #include "UploadFixture.h"
 
 #include "devserver/Paths.h"
+#include "features/upload/UploadMessages.h"
 #include "features/upload/UploadRun.h"
 #include "model/Constants.h"
 #include "platform/Settings.h"
 #include "platform/storage/PersistenceStore.h"
 #include "store/InspectionDAO.h"
+#include "store/inspections/Snapshot.h"
 #include "store/pictures/PictureUtils.h"
+#include "store/sql/DZDBConnection.h"
 #include "support/Faults.h"
 #include "support/UntrustedServer.h"
+#include "ui/theme/Texts.h"
 
 #include <QDir>
 #include <QImage>
@@ -21,6 +25,7 @@ using enum UploadProgress;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 class UploadManagerTest : public UploadFixture {
 protected:
@@ -210,7 +215,7 @@ TEST_F(UploadManagerTest, ARefusedInspectionStaysInProgressUntilTheUserQueuesOrD
     EXPECT_THAT(saved(), IsEmpty());
 }
 
-TEST_F(UploadManagerTest, OnAFullDiskNothingIsSentOrClosed)
+TEST_F(UploadManagerTest, OnAFullDiskNothingIsSentOrClosedUntilItIsQueued)
 {
     const auto inspection = finishInspection();
     {
@@ -219,17 +224,16 @@ TEST_F(UploadManagerTest, OnAFullDiskNothingIsSentOrClosed)
     }
     EXPECT_THAT(server.requests(), IsEmpty());
 
+    // Once queued it goes on: the upload is what frees space, and the server knows the record again by its UID.
     reports.clear();
     startHeldUpload(inspection);
     {
         const FullDisk disk;
         server.release();
-        EXPECT_EQ(waitForEnding(), saveFailed);
+        EXPECT_EQ(waitForEnding(), uploadComplete);
     }
-    EXPECT_THAT(server.requests(paths::inspectionPicture), IsEmpty());
-    EXPECT_EQ(data.currentInspection(), inspection);
-    EXPECT_EQ(upload(inspection), uploadComplete);
     EXPECT_EQ(uploaded().first().pictures.size(), 2);
+    EXPECT_FALSE(data.currentInspection());
 }
 
 TEST_F(UploadManagerTest, ASignatureThatCannotBeWrittenFailsTheRun)
@@ -239,22 +243,62 @@ TEST_F(UploadManagerTest, ASignatureThatCannotBeWrittenFailsTheRun)
     QFile obstacle(device.dataFolder + "/images"_L1);
     ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
 
-    EXPECT_EQ(upload(inspection), outOfSpace);
+    EXPECT_EQ(upload(inspection), notWritten);
+    EXPECT_EQ(manager.writeFault(), StorageFault::Unknown) << "a file in the way is no lack of space";
+    EXPECT_EQ(messageFor(notWritten, manager.writeFault()), Texts::get(u"air.error.UploadStoppedUnwritten"_s) + u' '
+                                                                + Texts::get(u"air.error.WriteRefusedUnknown"_s));
     EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
 }
 
-TEST_F(UploadManagerTest, WhenTheDiskFillsTheQueueSaysSoAndKeepsItsInspections)
+TEST_F(UploadManagerTest, AnInspectionThatCannotBeQueuedNamesTheCause)
 {
-    const auto waiting = queueInspection();
+    const QString held =
+        Texts::get(u"air.error.InspectionNotQueued"_s) + u' ' + Texts::get(u"air.error.WriteRefusedInUse"_s);
+    const std::tuple<const char*, StorageFault, QString> cases[] = {
+        {"full disk", StorageFault::OutOfSpace, Texts::get(u"air.error.InspectionNotStoredForUpload"_s)},
+        {"store held by another", StorageFault::InUse, held},
+    };
+    restartStore(100ms);
+    for (const auto& [name, fault, message] : cases) {
+        SCOPED_TRACE(name);
+        const auto inspection = finishInspection(0);
+        UploadProgress ending{};
+        if (fault == StorageFault::OutOfSpace) {
+            const FullDisk disk;
+            ending = upload(inspection);
+        } else {
+            DZDBConnection other({QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH)},
+                                 DZDBConnection::Mode::KeepJournal);
+            ASSERT_FALSE(other.begin());
+            ending = upload(inspection);
+        }
+        EXPECT_EQ(ending, saveFailed);
+        EXPECT_EQ(manager.writeFault(), fault);
+        EXPECT_EQ(messageFor(ending, manager.writeFault()), message);
+        EXPECT_THAT(server.requests(paths::inspectionRecord), IsEmpty());
+        data.setCurrentInspection(nullptr);
+    }
+}
+
+TEST_F(UploadManagerTest, WhenTheDiskFillsTheQueueStillGoesAndTheNextRunFinishesIt)
+{
+    const auto waiting = queueInspection(1);
     server.arrange(paths::inspectionRecord, {.kind = Mishap::Hold});
     manager.uploadFinishedInspections();
     ASSERT_TRUE(waitFor([&] { return server.heldCount() == 1; }));
     {
         const FullDisk disk;
         server.release();
-        EXPECT_EQ(waitForEnding(), outOfSpace) << "its id could not be stored";
+        EXPECT_EQ(waitForEnding(), uploadComplete) << "its id could not be stored, and need not be";
     }
-    EXPECT_THAT(server.requests(paths::inspectionPicture), IsEmpty());
+    ASSERT_EQ(uploaded().size(), 1);
+    EXPECT_EQ(uploaded().first().pictures.size(), 1);
+    EXPECT_EQ(uploaded().first().signatures.size(), 2) << "made in memory where no file can be written";
+    EXPECT_EQ(uploadQueue(), uploadComplete) << "what the full disk kept from being deleted";
+    ASSERT_EQ(uploaded().size(), 1) << "the server knows the record again";
+    EXPECT_EQ(uploaded().first().timesReceived, 2);
+    EXPECT_THAT(queued(), IsEmpty());
+    EXPECT_FALSE(snapshot::exists(waiting->id()));
 
     const auto undecided = startInspection();
     undecided->setCompletedDate(clock.now());
@@ -262,9 +306,10 @@ TEST_F(UploadManagerTest, WhenTheDiskFillsTheQueueSaysSoAndKeepsItsInspections)
     data.setCurrentInspection(nullptr);
     {
         const FullDisk disk;
-        EXPECT_EQ(uploadQueue(), outOfSpace) << "it could not be listed as saved";
+        EXPECT_EQ(uploadQueue(), notWritten) << "it could not be listed as saved";
+        EXPECT_EQ(manager.writeFault(), StorageFault::OutOfSpace);
     }
-    EXPECT_THAT(queued(), ElementsAre(undecided->UID(), waiting->UID()));
+    EXPECT_THAT(queued(), ElementsAre(undecided->UID()));
 }
 
 // As when a captive portal or a proxy answers in the server's place, which never sees the file.

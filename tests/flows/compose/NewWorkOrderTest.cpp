@@ -69,9 +69,25 @@ protected:
         ui.waitUntil([&view] { return !view || !view->isSending(); });
     }
 
-    void expectRefusal()
+    /// The parts of the form whose field or card is marked as lacking, by object name.
+    QStringList marked()
+    {
+        QStringList names;
+        for (const char* name :
+             {"serviceLocations", "subjectInput", "messageInput", "clientContactsGroup", "possibleMessageTypesList"}) {
+            QQuickItem* item = &ui.find(name);
+            while (item && !item->property("missing").isValid())
+                item = item->parentItem();
+            if (item && item->property("missing").toBool())
+                names.append(QString::fromLatin1(name));
+        }
+        return names;
+    }
+
+    void expectRefusal(const QStringList& missing)
     {
         ui.tap("sendButton");
+        EXPECT_EQ(marked(), missing);
         ASSERT_TRUE(ui.shows(text("air.error.WorkOrderIncomplete")));
         ui.tap("okButton");
     }
@@ -84,7 +100,7 @@ protected:
 TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
 {
     openForm(demo::dispatch);
-    expectRefusal();
+    expectRefusal({u"serviceLocations"_s, u"subjectInput"_s, u"messageInput"_s, u"clientContactsGroup"_s});
     chooseLocation(demo::harborPoint);
     ui.tap("subSecButton");
     ui.tap(demo::groundFloor.name);
@@ -98,13 +114,13 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
     choose(ui, "prioritiesList", demo::high.name);
     ui.find("dueDatePicker").setProperty("selectedDate", QDateTime({2031, 3, 16}, {13, 30}));
     ui.tap("Yes");
-    expectRefusal();
+    expectRefusal({u"clientContactsGroup"_s, u"possibleMessageTypesList"_s});
     tapAndWait(demo::repair.name);
-    expectRefusal();
+    expectRefusal({});
     choose(ui, "answerList", u"Carpentry"_s);
     userPicks({photoFile()});
     ui.tap("attachButton");
-    ui.tap("Select Photo");
+    ui.tap("Choose Photo");
     ui.waitFor("attachmentRow");
     const auto countBefore = server.world().workOrders.size();
     send();
@@ -129,13 +145,32 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
     EXPECT_FALSE(app().isShowing(routes::workOrderNew));
 }
 
+TEST_F(NewWorkOrder, KeepsATickedTypeWhereTheFingerIsWhileItsQuestionsComeAndGo)
+{
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    write();
+    // Text typed above, and the type near the bottom of the screen, where its questions come in below it.
+    QQuickItem& form = ui.find("form");
+    const auto rowTop = [this] { return ui.find(demo::repair.name).mapToScene({}).y(); };
+    const qreal bottom = form.mapToScene({0, form.height()}).y();
+    form.setProperty("contentY", form.property("contentY").toReal() + rowTop() - (bottom - 100));
+    ui.settle();
+    const qreal before = rowTop();
+    for (int tick = 0; tick < 2; ++tick) {
+        tapAndWait(demo::repair.name);
+        ui.settle();
+        EXPECT_EQ(rowTop(), before) << tick;
+    }
+}
+
 TEST_F(NewWorkOrder, ARowThatIsNoLongerShownChangesNothing)
 {
     openForm(demo::dispatch);
     chooseLocation(demo::harborPoint);
     userPicks({photoFile()});
     ui.tap("attachButton");
-    ui.tap("Select Photo");
+    ui.tap("Choose Photo");
     ui.waitFor("attachmentRow");
     WorkOrderNewView& view = form();
     auto& places = *view.findChild<PlacePicker*>();
@@ -173,7 +208,7 @@ TEST_F(NewWorkOrder, OfAClientCarriesItsOwnPriorityAndNeitherNoteNorInternalFile
     choose(ui, "answerList", u"Carpentry"_s);
     userPicks({photoFile()});
     ui.tap("attachButton");
-    ui.tap("Select Photo");
+    ui.tap("Choose Photo");
     ui.waitFor("attachmentRow");
     send();
 
@@ -201,7 +236,7 @@ TEST_F(NewWorkOrder, SaysSoWhenNoLocationIsOffered)
     open(routes::workOrderNew());
     ui.waitFor("noLocationLabel");
     EXPECT_FALSE(ui.shows("serviceLocations"));
-    expectRefusal();
+    expectRefusal({u"serviceLocations"_s, u"subjectInput"_s, u"messageInput"_s, u"clientContactsGroup"_s});
 }
 
 TEST_F(NewWorkOrder, KeepsTheNewestAnswersAndTheProviderChoicesOnceAcrossTheInternalFlag)
@@ -361,7 +396,7 @@ TEST_F(NewWorkOrder, AsAHomeViewRecoversFromAFailedLoadAndStartsAfreshAfterASend
     EXPECT_EQ(ui.textOf("subjectInput"), u""_s);
     write();
     tapAndWait(demo::cleaning.name);
-    expectRefusal();
+    expectRefusal({});
     ui.back();
     EXPECT_TRUE(ui.shows(text("air.prompt.AreYouSureYouWantToLogOut")));
 }

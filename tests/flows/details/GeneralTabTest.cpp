@@ -1,6 +1,7 @@
 #include "DetailsFixture.h"
 #include "features/workorders/InboxState.h"
 #include "ui/kit/pickers/DateSpinner.h"
+#include "ui/theme/Texts.h"
 
 namespace vz::test {
 namespace {
@@ -107,6 +108,7 @@ TEST_P(GeneralTab, OffersADueDateInAnHourThatTheDevicesClockSkips)
     const QDateTime due({2026, 3, 8}, {2, 30}, Qt::UTC);
     server.world().workOrder(demo::ceilingLeak.id).message->setDueDate(due);
     openGeneralTab(demo::dispatch, demo::ceilingLeak);
+    EXPECT_EQ(ui.textOf("dueDateLabel"), Texts::mediumDateTime(due));
     ui.tap("dueDateLabel");
     const auto& spinner = static_cast<DateSpinner&>(ui.find("dateSpinner"));
     EXPECT_EQ(spinner.selectedDate(), due);

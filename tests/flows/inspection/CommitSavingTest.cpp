@@ -3,6 +3,7 @@
 #include "model/templates/InspectionDetail.h"
 #include "shell/InspectionEvents.h"
 #include "store/pictures/PictureUtils.h"
+#include "store/sql/DZDBConnection.h"
 #include "store/sql/Transactions.h"
 #include "support/Faults.h"
 #include "support/store/TestStore.h"
@@ -102,6 +103,47 @@ TEST_F(CommitSavingTest, ACommitThatCannotBeSavedSaysSoInsteadOfSaved)
     EXPECT_TRUE(ui.shows(text("air.error.InspectionInProgressNotSaved")));
     EXPECT_FALSE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
     EXPECT_EQ(inspection->serviceList().first()->details().size(), 1);
+
+    ui.stage().closeAllPopUps();
+    ui.settle();
+    {
+        // Another program that holds the store: no word of space.
+        DZDBConnection other({QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH)},
+                             DZDBConnection::Mode::KeepJournal);
+        ASSERT_FALSE(other.begin());
+        ui.tap("addDetailsButton");
+        EXPECT_TRUE(ui.shows(Texts::get(u"air.error.InspectionNotSaved"_s) + u' '
+                             + Texts::get(u"air.error.WriteRefusedInUse"_s)));
+        EXPECT_FALSE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
+    }
+    ui.stage().closeAllPopUps();
+    ui.settle();
+    EXPECT_EQ(saves(), 0);
+
+    ui.tap("addDetailsButton");
+    EXPECT_EQ(saves(), 1) << "Nothing was pending, but the commit was not yet on the disk";
+    EXPECT_TRUE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
+    EXPECT_EQ(storedNotes(0), u"Sticky"_s);
+}
+
+TEST_F(CommitSavingTest, AChangedEntryThatCouldNotBeSavedIsSavedBeforeDetailsAreCalledSaved)
+{
+    using demo::emptyBins;
+    ui.tap(ui.find("OK", &rowOf(ui, emptyBins)));
+    ui.tap("addDetailsButton");
+    ui.tap(ui.find("detailsButton", &rowOf(ui, emptyBins)));
+    {
+        const FullDisk fullDisk;
+        app().navigator().findChild<DetailsView*>()->rate(0, 2);
+        ui.settle();
+    }
+    const int expected = saves() + 1;
+    ui.back();
+
+    ui.tap("addDetailsButton");
+    EXPECT_EQ(saves(), expected);
+    EXPECT_TRUE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
+    EXPECT_EQ(serviceOf(*stored(), emptyBins)->details().first()->ratingID(), demo::unacceptable.id);
 }
 
 TEST_F(CommitSavingTest, EachChangeOfACommittedEntryIsSavedOnceWhenItsEventIsOver)

@@ -120,12 +120,23 @@ TEST_F(InspectionsTabFlow, StartsOnAFullDiskAndShowsTheQueueForUpload)
         ui.tap("okButton");
         ui.tap("savedBtn");
         EXPECT_EQ(rowsOf("notUploadedList"), QStringList(demo::quarryRoad.name));
+
+        ui.tap("uploadButton");
+        ui.waitFor("okButton");
+        EXPECT_TRUE(ui.shows(text("air.prompt.UploadComplete")));
+        ui.tap("okButton");
+        ASSERT_EQ(server.world().inspections.size(), 1);
     }
+    // The full disk kept its rows from being deleted; the server knows the record again.
+    ui.tap("savedBtn");
     ui.tap("uploadButton");
     ui.waitFor("okButton");
     ui.tap("okButton");
-    EXPECT_EQ(server.world().inspections.size(), 1);
+    waitForWrites();
+    ASSERT_EQ(server.world().inspections.size(), 1);
     EXPECT_EQ(rowsOf("notUploadedList"), QStringList());
+    EXPECT_EQ(InspectionDAO().loadFinishedInspectionList(demo::field.personID).size(), 0);
+    EXPECT_EQ(PersistenceStore::current().keys(), QStringList());
 }
 
 TEST_F(InspectionsTabFlow, AQueuedInspectionOfAnEarlierVersionUploadsItsSignOffDigest)

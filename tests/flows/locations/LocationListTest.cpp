@@ -55,6 +55,7 @@ TEST_F(LocationListFlow, APullDownloadsOnceBehindAMaskAndKeepsTheFavorites)
     ui.settle();
     EXPECT_TRUE(device.isKeptRunning);
     EXPECT_THROW(ui.tap(demo::elmCourt.name), DriverError);
+    EXPECT_TRUE(ui.shows(text("air.prompt.Refreshing")));
 
     const auto ids = server.requests(downloadCall).first().arguments[1].to<List<int>>();
     EXPECT_EQ(ids.size(), demo::fieldLocationCount + 1);

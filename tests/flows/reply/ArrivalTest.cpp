@@ -24,7 +24,7 @@ protected:
     {
         userPicks({photoFile()});
         ui.tap("attachButton");
-        ui.tap("Select Photo");
+        ui.tap("Choose Photo");
         ui.waitFor("attachmentRow");
     }
 

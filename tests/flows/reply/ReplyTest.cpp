@@ -19,7 +19,7 @@ protected:
         const qsizetype before = fileRows().size();
         userPicks({photoFile()});
         ui.tap("attachButton");
-        ui.tap("Select Photo");
+        ui.tap("Choose Photo");
         ui.waitUntil([&] { return !isBusy() && (fileRows().size() > before || ui.shows("okButton")); });
     }
 
@@ -184,7 +184,7 @@ TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredAndKeepsTheRestOfTheDraft)
     {
         const FullDisk fullDisk;
         ui.tap("attachButton");
-        ui.tap("Select Photo");
+        ui.tap("Choose Photo");
         ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
     }
     EXPECT_TRUE(ui.shows(text("air.error.PictureNotStored")));

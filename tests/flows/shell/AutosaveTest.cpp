@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
+#include "model/Constants.h"
 #include "model/inspection/Inspection.h"
 #include "store/InspectionDAO.h"
+#include "store/sql/DZDBConnection.h"
 #include "support/Faults.h"
 #include "ui/navigation/TypedText.h"
 
@@ -114,6 +116,28 @@ TEST_F(Autosaving, ThatFailsAtAForcedLogoutIsMadeUpForLater)
     }
     EXPECT_FALSE(app().isLoggedIn());
     EXPECT_TRUE(ui.shows(text("air.error.InspectionNotSavedAtLogout")));
+    ui.advance(Autosave::interval);
+    EXPECT_EQ(savedNotes(), u"An hour's work"_s);
+}
+
+TEST_F(Autosaving, ThatFailsAtAForcedLogoutNamesItsCauseUntilItIsMadeUpFor)
+{
+    const QString held = text("air.error.InspectionNotSavedYet") + u' ' + text("air.error.WriteRefusedInUse");
+    inspection->setNotes(u"An hour's work"_s);
+    {
+        // Another program that holds the store: no word of space.
+        DZDBConnection other({QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH)},
+                             DZDBConnection::Mode::KeepJournal);
+        ASSERT_FALSE(other.begin());
+        app().confirmLogout();
+        EXPECT_TRUE(ui.shows(held));
+        ui.tap("okButton");
+
+        ui.stage().close();
+        EXPECT_TRUE(ui.stage().isVisible());
+        EXPECT_TRUE(ui.shows(held));
+        ui.tap("okButton");
+    }
     ui.advance(Autosave::interval);
     EXPECT_EQ(savedNotes(), u"An hour's work"_s);
 }

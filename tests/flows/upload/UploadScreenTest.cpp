@@ -1,8 +1,10 @@
 #include "devserver/Paths.h"
 #include "features/upload/UploadRun.h"
 #include "features/upload/UploadSteps.h"
+#include "model/Constants.h"
 #include "model/inspection/Inspection.h"
 #include "store/InspectionDAO.h"
+#include "store/sql/DZDBConnection.h"
 #include "support/Faults.h"
 #include "support/app/AppFixture.h"
 
@@ -158,27 +160,54 @@ TEST_F(UploadScreenTest, OnAFullDiskTheUserIsToldAndReturnsToTheInspection)
     EXPECT_FALSE(inspection->partial());
 }
 
-TEST_F(UploadScreenTest, WhenTheDiskFillsOnTheWayOnlyAnInspectionThatIsAutosavedAgainGoesOn)
+TEST_F(UploadScreenTest, WhenTheDiskFillsOnTheWayTheUploadStillEnds)
 {
-    for (const bool staysFull : {false, true}) {
+    server.arrange(dev::paths::inspectionRecord, {.kind = Mishap::Hold});
+    finishInspectionAt(demo::birchStreet);
+    ui.tap("partialButton");
+    ASSERT_TRUE(server.waitForHeld());
+    {
+        const FullDisk disk;
+        server.release();
+        waitForTheRunToEnd();
+    }
+    ui.advance(3s);
+
+    EXPECT_THAT(steps(), ElementsAre(Done, Done, Done));
+    EXPECT_FALSE(appData().currentInspection());
+    ASSERT_EQ(server.world().inspections.size(), 1);
+    EXPECT_EQ(server.world().inspections.first().signatures.size(), 1);
+    ui.tap("locationButton");
+    EXPECT_TRUE(app().isShowing(routes::serviceLocationDetail));
+}
+
+TEST_F(UploadScreenTest, WhenTheStoreIsHeldOnTheWayOnlyAnInspectionThatIsAutosavedAgainGoesOn)
+{
+    const QString heldCause = u' ' + text("air.error.WriteRefusedInUse");
+    for (const bool staysHeld : {false, true}) {
+        SCOPED_TRACE(staysHeld ? "stays held" : "let go");
         server.arrange(dev::paths::inspectionRecord, {.kind = Mishap::Hold});
         ui.advance(1s);
         finishInspectionAt(demo::birchStreet);
         ui.tap("partialButton");
         ASSERT_TRUE(server.waitForHeld());
-        std::optional<FullDisk> disk(std::in_place);
+        // Another program that holds the store while the record is on its way.
+        auto other = std::make_optional<DZDBConnection>(
+            DatabaseFile{QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH)}, DZDBConnection::Mode::KeepJournal);
+        ASSERT_FALSE(other->begin());
         server.release();
         ui.waitFor("returnButton");
-        if (!staysFull)
-            disk.reset();
+        EXPECT_EQ(ui.textOf("errorLabel"), text("air.error.InspectionNotQueued") + heldCause);
+        if (!staysHeld)
+            other.reset();
 
         ui.tap("returnButton");
 
-        EXPECT_EQ(queuedCount(), staysFull ? 1 : 0);
-        EXPECT_EQ(appData().currentInspection(), staysFull ? nullptr : inspection);
-        EXPECT_EQ(ui.shows("locationButton"), staysFull);
-        if (staysFull)
-            EXPECT_EQ(ui.textOf("errorLabel"), text("air.error.UploadOutOfSpace"));
+        EXPECT_EQ(queuedCount(), staysHeld ? 1 : 0);
+        EXPECT_EQ(appData().currentInspection(), staysHeld ? nullptr : inspection);
+        EXPECT_EQ(ui.shows("locationButton"), staysHeld);
+        if (staysHeld)
+            EXPECT_EQ(ui.textOf("errorLabel"), text("air.error.UploadStoppedUnwritten") + heldCause);
     }
 }
 

@@ -56,7 +56,7 @@ public:
 ///
 ///     cameraSeesCode(u"1114"_s);   ui.tap("scanButton");                              // has been scanned
 ///     cameraSeesPhoto();           ui.tap("Take Photo");   ui.tap("shutterButton");   // has been stored
-///     userPicks({photoFile()});    ui.tap("Select Photo");                            // has been stored
+///     userPicks({photoFile()});    ui.tap("Choose Photo");                            // has been stored
 class ScriptedMedia {
     QTemporaryDir m_cameraFolder;
     QTemporaryDir m_fileFolder;

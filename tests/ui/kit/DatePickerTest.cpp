@@ -72,7 +72,7 @@ TEST_F(DatePickerTest, KeepsAMinuteBetweenTwoStepsWhileOtherWheelsTurn)
     picker.setSelectedDate({QDate(2026, 12, 31), QTime(0, 7)});
     ui.tap("Due");
     EXPECT_TRUE(ui.shows("07"));
-    ui.tap("Fri Jan 1");
+    ui.tap("Fri Jan 1 2027");
     ui.tap("PM");
     spin(ui, "hour", u"3"_s);
     ui.tap("OK");
@@ -88,6 +88,20 @@ TEST(DateWheelsTest, FollowTheLocale)
     EXPECT_TRUE(partsIn(u"pt_BR"_s, u"date"_s) == QList({Part::Day, Part::Month, Part::Year}));
     EXPECT_TRUE(partsIn(u"en_US"_s, u"time"_s) == QList({Part::Hour, Part::Minute, Part::Meridiem}));
     EXPECT_TRUE(partsIn(u"fr_CA"_s, u"time"_s) == QList({Part::Hour, Part::Minute}));
+}
+
+TEST(DateWheelsTest, NameTheYearOfADayOutsideTheCurrentOne)
+{
+    const QLocale english(u"en_US"_s);
+    const auto labelOf = [&](const DateWheels& wheels, int daysLater) {
+        const auto wheel = wheels.wheel(Part::Date);
+        return wheel.labels.value(wheel.index + daysLater);
+    };
+    const DateWheels thisYear(QDate(2026, 12, 30).startOfDay(), 5, english, 2026);
+    EXPECT_EQ(labelOf(thisYear, 0), u"Wed Dec 30"_s);
+    EXPECT_EQ(labelOf(thisYear, 3), u"Sat Jan 2 2027"_s);
+    const DateWheels nextYear(QDate(2027, 3, 1).startOfDay(), 5, english, 2026);
+    EXPECT_EQ(labelOf(nextYear, 0), u"Mon Mar 1 2027"_s);
 }
 
 } // namespace

@@ -64,6 +64,29 @@ TEST_F(StageTest, TheTitleIsCentredUntilItMustGiveWay)
     EXPECT_EQ(ui.find("content").height(), 640);
 }
 
+TEST_F(StageTest, ATitleThatCannotBeCentredStandsMidwayBetweenItsNeighboursWithRoomToSpare)
+{
+    for (const char* title : {"Boîte de réception", "Bandeja de entrada"}) {
+        ui.load(uR"(actionBar: ActionBar {
+            navigation: ActionButton { objectName: "first"; glyph: IconText.logout; text: "Log out" }
+            actions: [ActionButton { objectName: "gear"; glyph: IconText.gear; text: "Settings" },
+                      ActionButton { objectName: "home"; glyph: IconText.home; text: "Home" }]
+        })"_s);
+        ui.find("actionBar").setProperty("title", QString::fromUtf8(title));
+        const auto sceneRect = [this](const char* name) {
+            return ui.find(name).mapRectToScene(ui.find(name).boundingRect());
+        };
+        const QRectF shown = sceneRect("titleDisplay");
+        const qreal before = shown.left() - sceneRect("first").right();
+        const qreal after = sceneRect("gear").left() - shown.right();
+        // To the pixel, which the title is placed on.
+        EXPECT_NEAR(before, after, 1.5) << title;
+        // With the padding of the buttons, more room than lies between two glyphs of the bar.
+        EXPECT_GE(std::min(before, after), 15) << title;
+        EXPECT_FALSE(ui.find("titleDisplay").property("truncated").toBool()) << title;
+    }
+}
+
 TEST_F(StageTest, ATitleALittleTooLongIsSetSmallerAndShownWhole)
 {
     ui.load(uR"(actionBar: ActionBar {
@@ -113,6 +136,7 @@ TEST_F(StageTest, OffersTheThemeAndDatesToCpp)
 {
     EXPECT_EQ(ui.stage().themeColor("chrome").name(), u"#007dc3"_s);
     EXPECT_EQ(Texts::mediumDate(clock.now()), u"Mar 16, 2026"_s);
+    EXPECT_EQ(Texts::mediumDateTime(clock.now()), u"Mar 16, 2026 9:30 AM"_s);
 }
 
 DeviceClass android(QSize pixels, double dpi)

@@ -33,9 +33,9 @@ QStringList ServiceFilter::labels(FilterResultType type) const
 {
     switch (type) {
     case SUBLOCATION:
-        return placeNames(m_inspection->sublocations());
+        return placeNames(m_inspection->sublocations(), u"prompt.NoneSublocation"_s);
     case SECTION:
-        return placeNames(m_sections);
+        return placeNames(m_sections, u"prompt.NoneSection"_s);
     case AREA:
         return m_inspection->areas().toQList();
     case FREQUENCY:
@@ -102,8 +102,10 @@ void ServiceFilter::updateFilter()
 {
     m_inspection->setCurrentSublocation(placeAt<SubLocation>(m_inspection->sublocations(), index(SUBLOCATION)));
     m_inspection->setCurrentSection(placeAt<SubLocationSection>(m_sections, index(SECTION)));
-    m_inspection->serviceList().setFilter(serviceTest());
+    m_inspection->serviceList().setFilter(serviceTest(isRequiredOnly()));
+    m_requiredOnlyHidesAll = isRequiredOnly() && m_inspection->serviceList().isEmpty() && anyShownWithoutRequired();
     filterChanged = true;
+    emit applied();
 }
 
 void ServiceFilter::updateBreadcrumbs()
@@ -117,9 +119,23 @@ void ServiceFilter::updateBreadcrumbs()
 }
 
 // It holds copies of the choices, because the list keeps it for longer than this filter lives.
-std::function<bool(const Ref<JobTemplateService>&)> ServiceFilter::serviceTest() const
+bool ServiceFilter::anyShownWithoutRequired() const
 {
-    const bool onlyRequired = m_isSSASelected && (index(SUBLOCATION) > 0 || index(SECTION) > 0);
+    const auto test = serviceTest(false);
+    for (const auto& service : m_inspection->serviceList().all()) {
+        if (test(service))
+            return true;
+    }
+    return false;
+}
+
+bool ServiceFilter::isRequiredOnly() const
+{
+    return m_isSSASelected && (index(SUBLOCATION) > 0 || index(SECTION) > 0);
+}
+
+std::function<bool(const Ref<JobTemplateService>&)> ServiceFilter::serviceTest(bool onlyRequired) const
+{
     return [area = chosenLabel(AREA), frequency = chosenLabel(FREQUENCY), function = chosenLabel(FUNCTION),
             rating = index(RATING), onlyRequired,
             required = onlyRequired ? requiredServiceIDs() : QSet<QString>()](const Ref<JobTemplateService>& service) {

@@ -23,6 +23,8 @@ class ServiceFilter : public QObject {
     Q_PROPERTY(vz::ListModel* breadcrumbs READ breadcrumbs CONSTANT)
     /// Whether a chosen place keeps only the services that must be rated there.
     Q_PROPERTY(bool filterSSASelected READ isSSASelected WRITE setSSASelected NOTIFY ssaSelectedChanged)
+    /// The list is empty only because the place's required services are the only ones kept.
+    Q_PROPERTY(bool requiredOnlyHidesAll READ requiredOnlyHidesAll NOTIFY applied)
 public:
     explicit ServiceFilter(Ref<Inspection> inspection);
 
@@ -41,6 +43,7 @@ public:
 
     /// Moves the inspection's current place to the choices and narrows its services. Commit pending entries first.
     void updateFilter();
+    bool requiredOnlyHidesAll() const { return m_requiredOnlyHidesAll; }
     void updateBreadcrumbs();
     bool holdsBreadcrumb(int row) const { return m_breadcrumbs.holds(row); }
     FilterResultType breadcrumbType(int row) const { return m_breadcrumbs.at(row).type; }
@@ -53,6 +56,7 @@ public:
 
 signals:
     void ssaSelectedChanged();
+    void applied();
 
 private:
     struct Breadcrumb {
@@ -62,7 +66,9 @@ private:
         QString label;
     };
 
-    std::function<bool(const Ref<JobTemplateService>&)> serviceTest() const;
+    bool isRequiredOnly() const;
+    bool anyShownWithoutRequired() const;
+    std::function<bool(const Ref<JobTemplateService>&)> serviceTest(bool onlyRequired) const;
     std::optional<QString> chosenLabel(FilterResultType type) const;
     QSet<QString> requiredServiceIDs() const;
 
@@ -70,6 +76,7 @@ private:
     List<Value> m_sections;
     QMap<FilterResultType, int> m_indexes;
     bool m_isSSASelected = false;
+    bool m_requiredOnlyHidesAll = false;
     RowModel<FilterResultType> m_choices;
     RowModel<Breadcrumb> m_breadcrumbs{{"label", &Breadcrumb::label}, {"glyph", [](const Breadcrumb& crumb) {
                                                                            return FilterKind::of(crumb.type).glyph;

@@ -47,7 +47,8 @@ ServicesView {
         visible: list.count === 0
         glyph: IconText.filter
         title: Texts.get("air.services.NoServices")
-        hint: Texts.get("air.services.NoServicesHint")
+        hint: screen.filter.requiredOnlyHidesAll ? Texts.get("air.services.OnlyRequiredHidesAll", [Texts.get("air.services.OnlyRequired")])
+                                                 : Texts.get("air.services.NoServicesHint")
     }
 
     Rectangle {
@@ -102,9 +103,10 @@ ServicesView {
         calloutWidth: screen.calloutWidth
         calloutHeight: filterForm.implicitHeight
 
-        actions: TransparentButton {
+        actions: Button {
             objectName: "doneButton"
-            text: Texts.get("prompt.Done")
+            variant: Button.Plain
+            text: Texts.get("air.prompt.Done")
             onClicked: filterPanel.close()
         }
 
@@ -121,8 +123,9 @@ ServicesView {
         calloutWidth: screen.calloutWidth
         calloutHeight: Math.min(markAll.implicitHeight, 550)
 
-        actions: TransparentButton {
+        actions: Button {
             objectName: "cancelMarkAllButton"
+            variant: Button.Plain
             text: Texts.get("flex.prompt.Cancel")
             onClicked: markAllPanel.close()
         }

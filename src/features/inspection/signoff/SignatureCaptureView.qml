@@ -65,7 +65,7 @@ PopUp {
 
             Button {
                 objectName: "okButton"
-                text: Texts.upper("flex.prompt.OK")
+                text: Texts.get("flex.prompt.OK")
                 Layout.preferredWidth: 100
                 onClicked: popUp.close(true)
             }

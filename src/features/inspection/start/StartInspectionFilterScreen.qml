@@ -122,7 +122,7 @@ StartInspectionFilterView {
 
         actions: Button {
             objectName: "closeButton"
-            text: Texts.get("prompt.Close")
+            text: Texts.get("air.prompt.Done")
             variant: Button.Plain
             onClicked: choicePanel.close()
         }

@@ -17,12 +17,12 @@ StartInspectionFilterView::StartInspectionFilterView(QQuickItem* parent)
 
 QStringList StartInspectionFilterView::sublocations() const
 {
-    return placeNames(m_inspection->sublocations());
+    return placeNames(m_inspection->sublocations(), u"prompt.NoneSublocation"_s);
 }
 
 QStringList StartInspectionFilterView::sections() const
 {
-    return placeNames(m_sections);
+    return placeNames(m_sections, u"prompt.NoneSection"_s);
 }
 
 void StartInspectionFilterView::chooseSublocation(int index)

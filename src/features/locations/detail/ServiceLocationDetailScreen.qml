@@ -43,7 +43,7 @@ ServiceLocationDetailView {
         Button {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: ScreenFacts.isPortraitTablet
-            text: Texts.upper("air.prompt.ServiceLocations")
+            text: Texts.get("air.prompt.ServiceLocations")
             onClicked: view.showLocations()
         }
     }
@@ -163,11 +163,10 @@ ServiceLocationDetailView {
         title: Texts.get("air.prompt.IncludedTemplates")
         calloutWidth: view.width - 16
         calloutHeight: 350
-        actions: ActionButton {
+        actions: Button {
             objectName: "closePanelButton"
-            glyph: IconText.close
-            color: Theme.secondaryText
-            text: Texts.get("prompt.Close")
+            variant: Button.Plain
+            text: Texts.get("air.prompt.Done")
             onClicked: templatePanel.close()
         }
 
@@ -211,7 +210,7 @@ ServiceLocationDetailView {
     }
 
     component StartInspectionButton: Button {
-        text: Texts.upper("air.prompt.StartInspection")
+        text: Texts.get("air.prompt.StartInspection")
         Layout.fillWidth: true
     }
 }

@@ -91,7 +91,7 @@ InspectionsTabBase {
                 objectName: "uploadButton"
                 visible: notUploadedList.count > 0
                 glyph: IconText.cloudUpload
-                text: Texts.upper("air.prompt.UploadAll")
+                text: Texts.get("air.prompt.UploadAll")
                 spacing: Theme.spaceSmall
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.spaceSmall

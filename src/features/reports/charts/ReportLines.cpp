@@ -6,9 +6,9 @@ namespace vz {
 
 namespace {
 
-QString nameOrNone(const QString& name)
+QString nameOr(const QString& name, const QString& noneKey)
 {
-    return name.isEmpty() ? Texts::get(u"prompt.None"_s) : name;
+    return name.isEmpty() ? Texts::get(noneKey) : name;
 }
 
 } // namespace
@@ -20,12 +20,13 @@ QString reportLine(const QString& key, const QString& value)
 
 QString sublocationLineOf(const ReportBase* report)
 {
-    return reportLine(u"prompt.SubLocation"_s, report ? nameOrNone(report->sublocationName()) : QString());
+    return reportLine(u"prompt.SubLocation"_s,
+                      report ? nameOr(report->sublocationName(), u"prompt.NoneSublocation"_s) : QString());
 }
 
 QString sectionLineOf(const ReportBase* report)
 {
-    return reportLine(u"prompt.Section"_s, report ? nameOrNone(report->sectionName()) : QString());
+    return reportLine(u"prompt.Section"_s, report ? nameOr(report->sectionName(), u"prompt.NoneSection"_s) : QString());
 }
 
 } // namespace vz

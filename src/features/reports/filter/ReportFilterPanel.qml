@@ -36,7 +36,7 @@ SidePanel {
         anchors.margins: Theme.space
         visible: !form.showsSecondPage
         variant: Button.Hollow
-        text: Texts.upper("air.prompt.ClearFilters")
+        text: Texts.get("air.prompt.ClearFilters")
         onClicked: panel.cleared()
     }
 }

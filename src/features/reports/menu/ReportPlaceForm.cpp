@@ -16,11 +16,11 @@ QList<Ref<Type>> afterNone(const RefList<R>& places)
     return rows;
 }
 
-QStringList namesOf(const QList<Ref<Type>>& places)
+QStringList namesOf(const QList<Ref<Type>>& places, const QString& noneKey)
 {
     QStringList names;
     for (const auto& place : places)
-        names.append(place ? place->name() : Texts::get(u"prompt.None"_s));
+        names.append(place ? place->name() : Texts::get(noneKey));
     return names;
 }
 
@@ -70,12 +70,12 @@ ReportPlace ReportPlaceForm::place() const
 
 QStringList ReportPlaceForm::sublocationNames() const
 {
-    return namesOf(m_sublocations);
+    return namesOf(m_sublocations, u"prompt.NoneSublocation"_s);
 }
 
 QStringList ReportPlaceForm::sectionNames() const
 {
-    return namesOf(m_sections);
+    return namesOf(m_sections, u"prompt.NoneSection"_s);
 }
 
 ReportPlaceForm::Places ReportPlaceForm::sectionsOf(int sublocationIndex) const

@@ -90,7 +90,7 @@ QString completionText(const PastInspection& inspection, bool isBrief)
     const QDateTime moment = inspection.completedDate().toUTC();
     if (!moment.isValid())
         return {};
-    return (isBrief ? Texts::shortDate(moment) : Texts::mediumDate(moment)) + u' ' + Texts::shortTime(moment);
+    return isBrief ? Texts::shortDateTime(moment) : Texts::mediumDateTime(moment);
 }
 
 QString verivezevName(const PastInspection& inspection)

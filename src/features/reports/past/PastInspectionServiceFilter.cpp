@@ -16,7 +16,7 @@ bool PastInspectionServiceFilter::Criteria::operator()(const Ref<PastInspectionD
 void PastInspectionServiceFilter::setDetails(const RefList<PastInspectionDetail>& details)
 {
     m_details = details;
-    m_sublocations = choicesOf(u"prompt.None"_s, details.all(), &PastInspectionDetail::sublocationName);
+    m_sublocations = choicesOf(u"prompt.NoneSublocation"_s, details.all(), &PastInspectionDetail::sublocationName);
     m_areas = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::areaTypeName);
     m_frequencies = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::frequencyName);
     m_functions = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::specialistTypeName);
@@ -36,7 +36,7 @@ void PastInspectionServiceFilter::setSublocationIndex(int index)
     m_sublocationIndex = index;
     m_sectionIndex = 0;
     const QString sublocation = chosen(m_sublocations, index);
-    m_sections = choicesOf(u"prompt.None"_s, m_details.all(), [&](const PastInspectionDetail& line) {
+    m_sections = choicesOf(u"prompt.NoneSection"_s, m_details.all(), [&](const PastInspectionDetail& line) {
         return index > 0 && line.sublocationName() == sublocation ? line.sectionName() : QString();
     });
     emit sectionsChanged();

@@ -14,7 +14,7 @@ QDateTime scanTimeOf(const TimeTrackingEntry& entry)
 QString scanTimeText(const TimeTrackingEntry& entry)
 {
     const QDateTime moment = scanTimeOf(entry);
-    return moment.isValid() ? Texts::mediumDate(moment) + u' ' + Texts::shortTime(moment) : QString();
+    return Texts::mediumDateTime(moment);
 }
 
 QString scanTypeText(const TimeTrackingEntry& entry)

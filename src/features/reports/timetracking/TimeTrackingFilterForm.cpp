@@ -17,7 +17,7 @@ void TimeTrackingFilterForm::setEntries(const RefList<TimeTrackingEntry>& entrie
 {
     m_entries = entries;
     m_employees = choicesOf(u"air.prompt.AnyAll"_s, entries, &TimeTrackingEntry::badgeNameLastThenFirst);
-    m_sublocations = choicesOf(u"prompt.None"_s, entries, &TimeTrackingEntry::subLocationName);
+    m_sublocations = choicesOf(u"prompt.NoneSublocation"_s, entries, &TimeTrackingEntry::subLocationName);
     emit entriesChanged();
     clearFilter();
 }
@@ -34,7 +34,7 @@ void TimeTrackingFilterForm::setSublocationIndex(int index)
     m_sublocationIndex = index;
     m_sectionIndex = 0;
     const QString sublocation = chosen(m_sublocations, index);
-    m_sections = choicesOf(u"prompt.None"_s, m_entries.all(), [&](const TimeTrackingEntry& entry) {
+    m_sections = choicesOf(u"prompt.NoneSection"_s, m_entries.all(), [&](const TimeTrackingEntry& entry) {
         return index > 0 && entry.subLocationName() == sublocation ? entry.sectionName() : QString();
     });
     emit sectionsChanged();

@@ -4,6 +4,7 @@
 #include "platform/extensions/FileChooserInterface.h"
 #include "platform/records/Conversions.h"
 #include "session/AppData.h"
+#include "shell/NotStoredTexts.h"
 #include "shell/pictures/FileSelectionUtil.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/kit/menus/Menu.h"
@@ -107,8 +108,8 @@ void FileAttachmentGroup::selectFromDropbox()
 
 void FileAttachmentGroup::takeLocalFile(const FileSelectionEvent& event)
 {
-    if (event.isNotStored)
-        return showError(this, Texts::get(u"air.error.PictureNotStored"_s));
+    if (event.notStored)
+        return showError(this, pictureNotStoredText(*event.notStored));
     const auto attachment = make<Attachment>(event.localFile);
     attachment->setSelected(m_isInternal);
     if (event.isComplete() && attachment->exists() && add(attachment))

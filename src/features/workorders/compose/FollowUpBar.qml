@@ -12,7 +12,7 @@ ActionBar {
     actions: ActionButton {
         objectName: "sendButton"
         enabled: bar.form.isLoaded
-        glyph: ScreenFacts.isTablet ? "" : IconText.send
+        glyph: IconText.send
         text: Texts.get("air.prompt.Send")
         onClicked: bar.form.send()
     }

@@ -9,6 +9,9 @@ import Vadezod.WorkOrders
 MessageTypePickerBase {
     id: picker
     objectName: "possibleMessageTypesList"
+    property bool mandatory
+    property bool missing
+
     visible: messageTypes.count > 0
     implicitHeight: card.implicitHeight
     Layout.fillWidth: true
@@ -17,7 +20,8 @@ MessageTypePickerBase {
         id: card
         width: picker.width
         icon: IconText.list
-        title: Texts.get("air.prompt.MessageTypes")
+        title: Texts.get("air.prompt.MessageTypes") + (picker.mandatory ? "\u00a0*" : "")
+        missing: picker.missing
         paddingTop: Theme.radius
         paddingBottom: Theme.radius
         spacing: 0

@@ -7,6 +7,7 @@ RecipientPickerBase {
     id: picker
 
     property alias title: card.title
+    property alias missing: card.missing
     // The object name of the button.
     property alias buttonName: button.objectName
     property alias calloutBackKey: drawer.calloutBackKey

@@ -6,13 +6,24 @@
 
 namespace vz {
 
-bool WorkOrderDraft::isComplete(const WorkOrderDataManager& data) const
+QStringList WorkOrderDraft::missing(const WorkOrderDataManager& data) const
 {
-    const bool hasTexts = !subject.trimmed().isEmpty() && !message.trimmed().isEmpty();
     const bool hasRecipient = data.isClient() || isInternal || data.clientRecipients().isAnyoneSelected();
     const bool hasType = data.messageTypes().isEmpty() || data.messageTypes().find(&MessageType::selected);
-    return !locationID.isEmpty() && hasTexts && hasRecipient && hasType
-           && areAnswersAcceptable(data.customQuestionTemplates());
+    const std::pair<bool, const char16_t*> parts[] = {
+        {!locationID.isEmpty(), u"serviceLocations"},
+        {!subject.trimmed().isEmpty(), u"subjectInput"},
+        {!message.trimmed().isEmpty(), u"messageInput"},
+        {hasRecipient, u"clientContactsGroup"},
+        {hasType, u"possibleMessageTypesList"},
+        {areAnswersAcceptable(data.customQuestionTemplates()), u"questions"},
+    };
+    QStringList names;
+    for (const auto& [present, name] : parts) {
+        if (!present)
+            names.append(QString::fromUtf16(name));
+    }
+    return names;
 }
 
 Post WorkOrderDraft::toPost(const WorkOrderDataManager& data) const

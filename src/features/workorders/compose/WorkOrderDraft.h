@@ -19,7 +19,10 @@ struct WorkOrderDraft {
     QDateTime dueDate;
     QStringList placeIDs;
 
-    bool isComplete(const WorkOrderDataManager& data) const;
+    /// The object names of the form's parts that lack what a work order needs: "serviceLocations", "subjectInput",
+    /// "messageInput", "clientContactsGroup", "possibleMessageTypesList" and "questions".
+    QStringList missing(const WorkOrderDataManager& data) const;
+    bool isComplete(const WorkOrderDataManager& data) const { return missing(data).isEmpty(); }
     /// All but the attachments.
     Post toPost(const WorkOrderDataManager& data) const;
     Post::InternalFiles internalFiles(const WorkOrderDataManager& data) const;

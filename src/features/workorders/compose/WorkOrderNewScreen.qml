@@ -22,7 +22,7 @@ WorkOrderNewView {
         actions: ActionButton {
             objectName: "sendButton"
             enabled: view.canSend
-            glyph: ScreenFacts.isTablet ? "" : IconText.send
+            glyph: IconText.send
             text: Texts.get("air.prompt.Send")
             onClicked: view.send()
         }
@@ -67,9 +67,11 @@ WorkOrderNewView {
         TitledContainer {
             icon: IconText.building
             title: Texts.get("air.prompt.ServiceLocation") + "\u00a0*"
+            missing: view.missingParts[locations.objectName] === true
             spacing: 0
 
             SelectionList {
+                id: locations
                 objectName: "serviceLocations"
                 confirmSelection: true
                 visible: count > 0
@@ -111,15 +113,17 @@ WorkOrderNewView {
             LabelledField {
                 label: Texts.get("air.prompt.Subject")
                 mandatory: true
+                missing: view.missingParts[subject.objectName] === true
 
-                TextInputField { objectName: "subjectInput"; Accessible.name: Texts.get("air.prompt.Subject") }
+                TextInputField { id: subject; objectName: "subjectInput"; Accessible.name: Texts.get("air.prompt.Subject") }
             }
 
             LabelledField {
                 label: Texts.get("air.prompt.TabMessage")
                 mandatory: true
+                missing: view.missingParts[message.objectName] === true
 
-                TextArea { objectName: "messageInput"; Accessible.name: Texts.get("air.prompt.TabMessage") }
+                TextArea { id: message; objectName: "messageInput"; Accessible.name: Texts.get("air.prompt.TabMessage") }
             }
 
             CheckBox {
@@ -166,7 +170,12 @@ WorkOrderNewView {
             }
         }
 
-        MessageTypePicker { onMessageTypeSelected: view.changeMessageTypes() }
+        MessageTypePicker {
+            id: types
+            mandatory: true
+            missing: view.missingParts[types.objectName] === true
+            onMessageTypeSelected: view.changeMessageTypes()
+        }
 
         RecipientPicker {
             objectName: "clientContactsGroup"
@@ -175,6 +184,7 @@ WorkOrderNewView {
             visible: view.showsClientContacts
             isClient: view.isClient
             title: Texts.get("air.prompt.ClientRecipients") + (view.isClient ? "" : "\u00a0*")
+            missing: view.missingParts[objectName] === true
             onContactSelected: view.selectDivisionUplineContacts()
         }
 

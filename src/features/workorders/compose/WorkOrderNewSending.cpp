@@ -33,7 +33,9 @@ void WorkOrderNewView::send()
         return;
     finishTyping(stage());
     const WorkOrderDraft values = draft();
-    if (!values.isComplete(m_dataManager)) {
+    m_missingParts = values.missing(m_dataManager);
+    emit stateChanged();
+    if (!m_missingParts.isEmpty()) {
         return showMessage(this, {.icon = IconText::alert,
                                   .title = Texts::get(u"air.error.WorkOrderIncomplete"_s),
                                   .message = Texts::get(u"air.error.WorkOrderIncompleteHint"_s)});
@@ -49,6 +51,14 @@ void WorkOrderNewView::send()
                                  m_sendDelay.start(sendDelay, sendAsValidated);
                          }});
     emit stateChanged();
+}
+
+QVariantMap WorkOrderNewView::missingParts() const
+{
+    QVariantMap parts;
+    for (const QString& name : m_missingParts)
+        parts.insert(name, true);
+    return parts;
 }
 
 bool WorkOrderNewView::holdsDraft() const

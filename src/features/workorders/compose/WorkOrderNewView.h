@@ -30,6 +30,8 @@ class WorkOrderNewView : public vz::View, public DraftHolder {
     Q_PROPERTY(bool offersNoLocation READ offersNoLocation NOTIFY stateChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY stateChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY stateChanged)
+    /// The parts that the last try to send found lacking (`WorkOrderDraft::missing`), each mapped to true.
+    Q_PROPERTY(QVariantMap missingParts READ missingParts NOTIFY stateChanged)
 public:
     using View::View;
 
@@ -43,6 +45,7 @@ public:
     /// Not while questions are missing, which might be required ones.
     bool canSend() const;
     bool isSending() const { return m_sendWait.isActive(); }
+    QVariantMap missingParts() const;
     /// A chosen location stands for all that depends on it: places, recipients, message types and answers.
     bool holdsDraft() const override;
 
@@ -107,6 +110,7 @@ private:
     Ref<SublocationSectionHash> m_scannedPlace;
     KeptAnswers m_keptAnswers;
     bool m_isViewCreated = false;
+    QStringList m_missingParts;
     bool m_isInUse = false;
     bool m_isComposing = false;
     bool m_isInternal = false;

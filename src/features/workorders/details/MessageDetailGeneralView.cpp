@@ -87,8 +87,7 @@ QString MessageDetailGeneralView::dueDate() const
     if (!m_message || !signedInUser().hasWODueDateViewRole())
         return {};
     const QDateTime due = m_message->dueDate().toUTC();
-    return due.isValid() ? u"%1, %2"_s.arg(Texts::mediumDate(due), Texts::shortTime(due))
-                         : Texts::get(u"prompt.None"_s);
+    return due.isValid() ? Texts::mediumDateTime(due) : Texts::get(u"prompt.None"_s);
 }
 
 bool MessageDetailGeneralView::canChangeStatus() const

@@ -3,12 +3,15 @@ import QtQuick.Templates as T
 import Vadezod.Ui
 
 // The flat button: a label, with a glyph before it if one is given. It is never narrower than it is tall.
+// A solid or hollow button sets its label in capitals, as dialogs do: give the text as the bundle has it.
 T.Button {
     id: button
 
     enum Variant { Solid, Hollow, Plain }
 
     property int variant: Button.Solid
+    // Whether the label is set in capitals: a solid or hollow action is, a row or tile that is drawn as a button is not.
+    property bool capitals: variant !== Button.Plain
     // The fill of a solid button; the outline and the label of the others.
     property color color: Theme.primaryText
     property color labelColor: variant === Button.Solid ? Theme.inverseText : color
@@ -34,6 +37,7 @@ T.Button {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     font.bold: true
+    font.capitalization: capitals ? Font.AllUppercase : Font.MixedCase
 
     contentItem: Item {
         id: content

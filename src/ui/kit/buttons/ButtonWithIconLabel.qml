@@ -5,6 +5,7 @@ import Vadezod.Ui
 // A tile: a coloured glyph beside its label or, when `vertical`, above it. The label may take two lines.
 Button {
     id: button
+    capitals: false
 
     property string iconLabel
     property color iconColor: Theme.primary

@@ -5,6 +5,7 @@ import Vadezod.Ui
 // A full-width button that leads somewhere: the label on the left, the arrow on the right.
 Button {
     id: button
+    capitals: false
 
     color: Theme.surface
     labelColor: enabled ? Theme.text : Theme.disabledText

@@ -4,6 +4,7 @@ import Vadezod.Ui
 // A button that stays pressed: a click flips `selected` and emits `change`. With `autoExclusive`, siblings are one choice.
 Button {
     id: button
+    capitals: false
 
     property alias selected: button.checked
     // Shades the inside while it is selected.

@@ -1,13 +1,15 @@
 import QtQuick
 import Vadezod.Ui
 
-// A card under a line with a glyph and a title, and a subtitle. Each of them may be left out.
+// A card under a line with a glyph and a title, and a subtitle. Each of them may be left out. The title of a card that
+// lacks what a form needs turns red.
 ShadowContainer {
     id: container
 
     property string icon
     property string title
     property string subTitle
+    property bool missing
     readonly property real lineHeight: Math.ceil(Math.max(icon === "" ? 0 : iconDisplay.implicitHeight,
                                                           title === "" ? 0 : titleDisplay.implicitHeight))
 
@@ -28,6 +30,7 @@ ShadowContainer {
             y: Math.round((container.lineHeight - height) / 2)
             width: container.width - x
             text: container.title
+            color: container.missing ? Theme.danger : Theme.text
             wrapMode: Text.Wrap
             font.bold: true
             Accessible.role: Accessible.Heading

@@ -98,7 +98,7 @@ Item {
             Button {
                 objectName: "filterClearButton"
                 variant: Button.Plain
-                text: Texts.upper("air.prompt.Clear")
+                text: Texts.get("air.prompt.Clear")
                 onClicked: form.finish(0, new Date(NaN))
             }
         }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vadezod.Ui
 
-// A caption above the control that it declares, or above a read-only `value`, and an error below.
+// A caption above the control that it declares, or above a read-only `value`, and an error below. The caption of a
+// field that lacks what a form needs turns red.
 ColumnLayout {
     id: field
 
@@ -11,6 +12,7 @@ ColumnLayout {
     property string value
     property string error
     property bool mandatory
+    property bool missing
 
     spacing: 6
     Layout.fillWidth: true
@@ -19,7 +21,7 @@ ColumnLayout {
     Label {
         objectName: "fieldLabel"
         text: field.mandatory ? field.label + "\u00a0*" : field.label
-        color: Theme.secondaryText
+        color: field.missing ? Theme.danger : Theme.secondaryText
         wrapMode: Text.Wrap
         font.pixelSize: Theme.fontSmall
         Layout.fillWidth: true

@@ -16,12 +16,13 @@ DatePickerButtonBase {
     PickerFrame {
         id: frame
 
-        readonly property string date: picker.displayMode === "time" ? "" : Texts.mediumDate(picker.selectedDate)
-        readonly property string time: picker.displayMode === "date" ? "" : Texts.shortTime(picker.selectedDate)
+        readonly property string moment: picker.displayMode === "time" ? Texts.shortTime(picker.selectedDate)
+                                       : picker.displayMode === "date" ? Texts.mediumDate(picker.selectedDate)
+                                       : Texts.mediumDateTime(picker.selectedDate)
 
         picker: picker
         title: picker.title
-        subtitle: `${date} ${time}`.trim() || Texts.get("prompt.None")
+        subtitle: moment || Texts.get("prompt.None")
         openHeight: 235
         hasOk: true
         hasClear: true

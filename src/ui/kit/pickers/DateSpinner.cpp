@@ -53,7 +53,7 @@ void DateSpinner::start()
 {
     m_minStepSize = std::max(m_minStepSize, 1);
     m_rules = DateWheels(m_givenDate.isValid() ? m_givenDate : present(), m_minStepSize,
-                         QLocale(VZResourceManager::locale()));
+                         QLocale(VZResourceManager::locale()), Clock::current().now().date().year());
     QStringList names;
     for (const DateWheels::Part part : m_rules.partsOf(m_displayMode))
         names.append(partNames.at(int(part)));

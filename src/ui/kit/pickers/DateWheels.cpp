@@ -26,8 +26,9 @@ QString twoDigits(int number)
 
 } // namespace
 
-DateWheels::DateWheels(const QDateTime& start, int minuteStep, const QLocale& locale)
-    : m_locale(locale), m_start(start.date()), m_moment(start)
+DateWheels::DateWheels(const QDateTime& start, int minuteStep, const QLocale& locale, int currentYear)
+    : m_locale(locale), m_start(start.date()), m_currentYear(currentYear ? currentYear : start.date().year()),
+      m_moment(start)
 {
     for (int minute = 0; minute < 60; ++minute) {
         if (minute % minuteStep == 0 || minute == start.time().minute())
@@ -67,8 +68,11 @@ DateWheels::Wheel DateWheels::wheel(Part part) const
         const QString format = order.indexOf(Part::Day) < order.indexOf(Part::Month) || order.first() == Part::Year
                                    ? u"ddd d MMM"_s
                                    : u"ddd MMM d"_s;
-        return {labelsOf(2 * daysEitherWay + 1, [&](int i) { return m_locale.toString(first.addDays(i), format); }),
-                int(first.daysTo(date))};
+        const auto labelOf = [&](int i) {
+            const QDate day = first.addDays(i);
+            return m_locale.toString(day, day.year() == m_currentYear ? format : format + " yyyy"_L1);
+        };
+        return {labelsOf(2 * daysEitherWay + 1, labelOf), int(first.daysTo(date))};
     }
     case Part::Hour:
         if (hasMeridiem())

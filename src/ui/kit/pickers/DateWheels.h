@@ -19,8 +19,9 @@ public:
     };
 
     DateWheels() = default;
-    /// The ranges lie around `start`, whose minute has a row even if it falls between two steps.
-    DateWheels(const QDateTime& start, int minuteStep, const QLocale& locale);
+    /// The ranges lie around `start`, whose minute has a row even if it falls between two steps. A day of the Date
+    /// wheel outside `currentYear` (by default that of `start`) names its year.
+    DateWheels(const QDateTime& start, int minuteStep, const QLocale& locale, int currentYear = 0);
 
     /// The parts of "date", "time" or "dateAndTime", in the locale's order.
     QList<Part> partsOf(const QString& displayMode) const;
@@ -36,6 +37,7 @@ private:
 
     QLocale m_locale;
     QDate m_start;
+    int m_currentYear = 0;
     QDateTime m_moment;
     QList<int> m_minutes;
 };
