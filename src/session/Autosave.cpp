@@ -14,9 +14,9 @@
 namespace vz {
 namespace {
 
-/// A copy on which addDetails() leaves the original alone. Only the services with something pending are its own: the
-/// user waits for every save, and copying the others would take longer than all the rest of it.
-Ref<Inspection> copyToCommit(const Ref<Inspection>& inspection)
+/// A copy with the pending entries committed, which leaves the original alone. Only the services with something pending
+/// are its own: the user waits for every save, and copying the others would take longer than all the rest of it.
+Ref<Inspection> committedCopy(const Ref<Inspection>& inspection)
 {
     const auto isPending = [](const auto& item) { return item->currentDetail()->hasContent(); };
     QSet<const Record*> changing{inspection.get()};
@@ -27,8 +27,18 @@ Ref<Inspection> copyToCommit(const Ref<Inspection>& inspection)
         for (const auto& item : service->trackingItems().all())
             changing << item.get() << item->currentDetail().get();
     }
-    return partialCopy(inspection, [&](const Record& record) { return !changing.contains(&record); })
-        .to<Ref<Inspection>>();
+    const auto copy = partialCopy(inspection, [&](const Record& record) {
+                          return !changing.contains(&record);
+                      }).to<Ref<Inspection>>();
+    // Those that it shares have nothing to commit, and a walk through them all meets each one cold.
+    QSet<const Record*> own;
+    auto original = inspection->serviceList().all().begin();
+    for (const auto& service : copy->serviceList().all()) {
+        if (service != *original++)
+            own << service.get();
+    }
+    copy->addDetails([&](const JobTemplateService& service) { return own.contains(&service); });
+    return copy;
 }
 
 Stored saveCopyOf(const Ref<Inspection>& inspection)
@@ -40,8 +50,7 @@ Stored saveCopyOf(const Ref<Inspection>& inspection)
         return StorageFault::Unknown;
     if (*isFinishedOrDeleted)
         return Stored::done();
-    const auto copy = copyToCommit(inspection);
-    copy->addDetails();
+    const auto copy = committedCopy(inspection);
     copy->setCompletedDate(Clock::current().now());
     return dao.saveInspection(copy);
 }

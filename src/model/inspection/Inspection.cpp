@@ -68,8 +68,15 @@ bool Inspection::hasUnratedSSA() const
 
 bool Inspection::addDetails()
 {
+    return addDetails([](const JobTemplateService&) { return true; });
+}
+
+bool Inspection::addDetails(const std::function<bool(const JobTemplateService&)>& has)
+{
     bool hasCommitted = false;
     for (const auto& service : m_serviceList.all()) {
+        if (!has(*service))
+            continue;
         hasCommitted |= commitPendingDetail(*service);
         for (const auto& trackingItem : service->trackingItems().all())
             hasCommitted |= commitPendingDetail(*trackingItem);

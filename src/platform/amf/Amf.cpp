@@ -6,6 +6,11 @@
 
 namespace vz::amf {
 
+namespace {
+/// Large enough that handing a piece over costs little, small enough that the taker starts early.
+constexpr qsizetype pieceSize = 32 * 1024;
+} // namespace
+
 std::optional<QByteArray> encode(const Value& value, const AliasTable& aliases)
 {
     return attempt([&] {
@@ -13,6 +18,18 @@ std::optional<QByteArray> encode(const Value& value, const AliasTable& aliases)
         Writer(output, aliases).write(value);
         return output.takeAll();
     });
+}
+
+bool encode(const Value& value, const AliasTable& aliases, const std::function<void(QByteArrayView)>& take)
+{
+    return attempt([&] {
+               Output output;
+               output.handOverTo(take, pieceSize);
+               Writer(output, aliases).write(value);
+               output.takeAll();
+               return true;
+           })
+        .has_value();
 }
 
 std::optional<Value> decode(QByteArrayView bytes, const AliasTable& aliases, Source source, QString* error)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 
 namespace vz::amf {
@@ -18,6 +19,9 @@ enum class Source {
 /// `value` and all that it reaches, in AMF 3. What is reached twice is written once; a list is written past its
 /// filter. Nothing when the value is nested too deeply or holds a text or bytes of 256 MiB or more.
 std::optional<QByteArray> encode(const Value& value, const AliasTable& aliases);
+/// The same bytes, handed to `take` in turn while they are written, in pieces of some tens of KiB. False where the
+/// other gives nothing; `take` may then have seen a beginning.
+bool encode(const Value& value, const AliasTable& aliases, const std::function<void(QByteArrayView)>& take);
 
 /// The one AMF 3 value that `bytes` hold; nothing, and the reason in `error`, for any other input.
 ///

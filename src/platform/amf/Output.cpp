@@ -59,6 +59,22 @@ void Output::shortText(const QString& text)
     bytes(utf8);
 }
 
+void Output::handOverTo(std::function<void(QByteArrayView)> take, qsizetype pieceSize)
+{
+    m_take = std::move(take);
+    m_pieceSize = pieceSize;
+    m_open.reserve(size_t(pieceSize) + 1024);
+}
+
+// The open bytes stay where they are, so that the next piece finds its room made.
+void Output::handOver()
+{
+    for (const QByteArray& piece : std::exchange(m_pieces, {}))
+        m_take(piece);
+    m_take(QByteArrayView(m_open.data(), qsizetype(m_open.size())));
+    m_open.clear();
+}
+
 qint64 Output::size() const
 {
     qint64 size = m_open.size();
@@ -75,6 +91,10 @@ QByteArrayList Output::takePieces()
 
 QByteArray Output::takeAll()
 {
+    if (m_take) {
+        handOver();
+        return {};
+    }
     const QByteArrayList pieces = takePieces();
     return pieces.size() == 1 ? pieces.first() : pieces.join();
 }

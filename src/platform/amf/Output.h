@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QtEndian>
 
+#include <functional>
 #include <string>
 
 namespace vz::amf {
@@ -36,17 +37,29 @@ public:
     }
     void shortText(const QString& text);
 
+    /// From now on offer() and takeAll() hand what has been written so far to `take`, which sees each byte once.
+    void handOverTo(std::function<void(QByteArrayView)> take, qsizetype pieceSize);
+    /// Hands the bytes over once they fill a piece. Cheap enough to be called after every value.
+    void offer()
+    {
+        if (m_take && qsizetype(m_open.size()) >= m_pieceSize)
+            handOver();
+    }
+
     qint64 size() const;
     QByteArrayList takePieces();
-    /// All the bytes in one array; shared, not copied, when they are one piece.
+    /// All the bytes in one array; shared, not copied, when they are one piece. Empty once they are handed over.
     QByteArray takeAll();
 
 private:
     void longU29(quint64 number);
     void closePiece();
+    void handOver();
 
     QByteArrayList m_pieces;
     std::string m_open; ///< Takes single bytes several times faster than a QByteArray.
+    std::function<void(QByteArrayView)> m_take;
+    qsizetype m_pieceSize = 0;
 };
 
 } // namespace vz::amf

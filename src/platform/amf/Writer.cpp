@@ -72,6 +72,7 @@ void Writer::writeRecord(const Record& record, long holders)
         writeTraits(type);
         writeFields(record, type);
         m_openRecords.pop_back();
+        m_output.offer();
     }
 }
 

@@ -22,6 +22,9 @@ namespace {
 constexpr int level = Z_BEST_SPEED;
 constexpr qsizetype smallestPart = 256 * 1024;
 constexpr qsizetype window = qsizetype(1) << MAX_WBITS;
+/// Bytes that arrive in pieces are compressed in smaller parts, so that the last, which is left when they end, is
+/// quick.
+constexpr qsizetype streamedPart = 64 * 1024;
 
 QByteArray inOneGo(QByteArrayView bytes)
 {
@@ -35,35 +38,58 @@ QByteArray inOneGo(QByteArrayView bytes)
     return stream;
 }
 
-struct Part {
-    QByteArray blocks;
-    uLong check; ///< The Adler-32 of the bytes that the part holds.
-};
-
-/// The deflated blocks of bytes[begin, end), which continue those of the bytes before: they may refer back to them,
-/// and all but the last part end on a byte boundary without ending the stream.
-Part partOf(QByteArrayView bytes, qsizetype begin, qsizetype end)
+/// The deflated blocks of `bytes`, which continue those of `before`, the bytes just before them: they may refer back
+/// to them, and unless `isLast` they end on a byte boundary without ending the stream.
+detail::Part partOf(QByteArrayView before, QByteArrayView bytes, bool isLast)
 {
     z_stream state{};
     if (deflateInit2(&state, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         qBadAlloc();
     const auto release = qScopeGuard([&] { deflateEnd(&state); });
-    const qsizetype primed = std::min(window, begin);
-    if (primed > 0)
-        deflateSetDictionary(&state, reinterpret_cast<const Bytef*>(bytes.data() + begin - primed), uInt(primed));
+    before = before.last(std::min(window, before.size()));
+    if (!before.isEmpty())
+        deflateSetDictionary(&state, reinterpret_cast<const Bytef*>(before.data()), uInt(before.size()));
 
-    const bool isLast = end == bytes.size();
-    QByteArray part(qsizetype(deflateBound(&state, uLong(end - begin))) + 16, Qt::Uninitialized);
-    state.next_in = reinterpret_cast<const Bytef*>(bytes.data() + begin);
-    state.avail_in = uInt(end - begin);
+    QByteArray part(qsizetype(deflateBound(&state, uLong(bytes.size()))) + 16, Qt::Uninitialized);
+    state.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    state.avail_in = uInt(bytes.size());
     state.next_out = reinterpret_cast<Bytef*>(part.data());
     state.avail_out = uInt(part.size());
     const int status = deflate(&state, isLast ? Z_FINISH : Z_SYNC_FLUSH);
     if (status != (isLast ? Z_STREAM_END : Z_OK) || state.avail_in != 0)
         qBadAlloc();
     part.truncate(part.size() - qsizetype(state.avail_out));
-    return {part, adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data() + begin),
-                            size_t(end - begin))};
+    return {part,
+            adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size())),
+            bytes.size()};
+}
+
+/// Runs `compress` on a thread of its own, or here when there is no thread to be had.
+template <typename Compress>
+std::future<detail::Part> started(Compress compress)
+{
+    try {
+        return std::async(std::launch::async, compress);
+    } catch (const std::system_error&) {
+        std::promise<detail::Part> part;
+        part.set_value(compress());
+        return part.get_future();
+    }
+}
+
+/// The header of the fastest level, the parts in turn, and the check of all the bytes, put together from theirs.
+QByteArray streamOf(std::vector<std::future<detail::Part>> parts)
+{
+    QByteArray stream("\x78\x01", 2);
+    uLong check = adler32_z(0, nullptr, 0);
+    for (std::future<detail::Part>& future : parts) {
+        const detail::Part part = future.get();
+        stream += part.blocks;
+        check = adler32_combine(check, part.check, z_off_t(part.size));
+    }
+    const char trailer[]{char(check >> 24), char(check >> 16), char(check >> 8), char(check)};
+    stream.append(trailer, sizeof trailer);
+    return stream;
 }
 
 } // namespace
@@ -75,29 +101,44 @@ QByteArray compressed(QByteArrayView bytes)
     if (bytes.size() <= partSize)
         return inOneGo(bytes);
 
-    std::vector<std::future<Part>> parts;
-    try {
-        for (qsizetype begin = 0; begin < bytes.size(); begin += partSize)
-            parts.push_back(
-                std::async(std::launch::async, partOf, bytes, begin, std::min(bytes.size(), begin + partSize)));
-    } catch (const std::system_error&) {
-        // No thread to be had: the parts begun finish before their futures go, and the whole is done here.
-        return inOneGo(bytes);
-    }
-
-    // The header of the fastest level, the parts in turn, and the check of all the bytes, put together from theirs.
-    QByteArray stream("\x78\x01", 2);
-    uLong check = adler32_z(0, nullptr, 0);
-    for (qsizetype begin = 0; std::future<Part> & future : parts) {
-        const Part part = future.get();
+    std::vector<std::future<detail::Part>> parts;
+    for (qsizetype begin = 0; begin < bytes.size(); begin += partSize) {
         const qsizetype end = std::min(bytes.size(), begin + partSize);
-        stream += part.blocks;
-        check = adler32_combine(check, part.check, z_off_t(end - begin));
-        begin = end;
+        parts.push_back(
+            started([=] { return partOf(bytes.first(begin), bytes.sliced(begin, end - begin), end == bytes.size()); }));
     }
-    const char trailer[]{char(check >> 24), char(check >> 16), char(check >> 8), char(check)};
-    stream.append(trailer, sizeof trailer);
-    return stream;
+    return streamOf(std::move(parts));
+}
+
+void Compression::add(QByteArrayView bytes)
+{
+    m_open.append(bytes);
+    if (m_open.size() - m_primed >= streamedPart)
+        begin(false);
+}
+
+QByteArray Compression::finish()
+{
+    if (m_parts.empty())
+        return inOneGo(std::exchange(m_open, {}));
+    begin(true);
+    return streamOf(std::exchange(m_parts, {}));
+}
+
+/// The part takes the open bytes. Those of the window stay open, to prime the next one.
+void Compression::begin(bool isLast)
+{
+    const QByteArray bytes = std::exchange(m_open, {});
+    const qsizetype primed = std::exchange(m_primed, 0);
+    if (!isLast) {
+        m_open = bytes.last(std::min(window, bytes.size()));
+        m_open.reserve(m_open.size() + 2 * streamedPart);
+        m_primed = m_open.size();
+    }
+    m_parts.push_back(started([=] {
+        const QByteArrayView all(bytes);
+        return partOf(all.first(primed), all.sliced(primed), isLast);
+    }));
 }
 
 std::optional<QByteArray> uncompressed(QByteArrayView stream, qsizetype sizeLimit)

@@ -2,12 +2,44 @@
 
 #include <QByteArray>
 
+#include <future>
 #include <optional>
+#include <vector>
 
 namespace vz::zlib {
 
+namespace detail {
+/// Deflated blocks that continue those before them.
+struct Part {
+    QByteArray blocks;
+    unsigned long check; ///< The Adler-32 of the bytes that the part holds.
+    qsizetype size;      ///< How many bytes it holds.
+};
+} // namespace detail
+
 /// `bytes` as a plain zlib stream (RFC 1950).
 QByteArray compressed(QByteArrayView bytes);
+
+/// Such a stream of bytes that arrive in pieces: each part is compressed on a thread of its own as soon as it is whole,
+/// while the caller makes the next, so that little is left to do once the last has come.
+class Compression {
+public:
+    Compression() = default;
+
+    /// Bytes that follow those added before.
+    void add(QByteArrayView bytes);
+    /// The stream of all the bytes added.
+    QByteArray finish();
+
+private:
+    Q_DISABLE_COPY_MOVE(Compression)
+
+    void begin(bool isLast);
+
+    QByteArray m_open; ///< The bytes of no part yet, after the window of those before them.
+    qsizetype m_primed = 0;
+    std::vector<std::future<detail::Part>> m_parts; ///< Their futures wait for them when they go.
+};
 
 /// The content of a zlib stream. Nothing when the stream is damaged or incomplete, or holds more than `sizeLimit`
 /// bytes.

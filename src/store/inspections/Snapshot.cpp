@@ -76,10 +76,17 @@ std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
         return std::nullopt;
     inspection->setSignoffPassword(*sealedDigest);
     const auto restoreDigest = qScopeGuard([&] { inspection->setSignoffPassword(digest); });
-    const auto encoded = amf::encode(inspection, classAliases());
-    if (!encoded || encoded->size() > largestSize)
+    // The parts are compressed while the rest is encoded, which leaves little to wait for at the end.
+    zlib::Compression compression;
+    qsizetype size = 0;
+    const bool isEncoded = amf::encode(inspection, classAliases(), [&](QByteArrayView piece) {
+        size += piece.size();
+        if (size <= largestSize)
+            compression.add(piece);
+    });
+    if (!isEncoded || size > largestSize)
         return std::nullopt;
-    return zlib::compressed(*encoded);
+    return compression.finish();
 }
 
 Stored store(const QString& inspectionID, QByteArray bytes)

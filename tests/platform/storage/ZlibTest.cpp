@@ -49,5 +49,34 @@ TEST(ZlibTest, ALargeContentCompressedInPartsIsOneStreamAsSmallAsWhole)
     EXPECT_LT(double(stream.size()), 1.01 * double(wholeSize));
 }
 
+TEST(ZlibTest, BytesCompressedAsTheyArriveInPiecesAreOnePlainStream)
+{
+    QByteArray content;
+    for (int number = 0; content.size() < 600'000; ++number)
+        content += QByteArray::number(number * 7919 % 100'003) + (number % 3 == 0 ? " rated 10\n"_ba : " N/A\n"_ba);
+
+    // No piece, one short piece, and pieces that end a part exactly, fall short of one, or hold several.
+    const struct {
+        qsizetype size;
+        qsizetype pieceSize;
+    } cases[]{{0, 1}, {1000, 1000}, {128 * 1024, 64 * 1024}, {content.size(), 1000}, {content.size(), 300'000}};
+    for (const auto& [size, pieceSize] : cases) {
+        const QByteArray whole = content.first(size);
+        zlib::Compression compression;
+        for (qsizetype begin = 0; begin < whole.size(); begin += pieceSize)
+            compression.add(QByteArrayView(whole).sliced(begin, std::min(pieceSize, whole.size() - begin)));
+        const QByteArray stream = compression.finish();
+
+        uLongf plainSize = uLongf(whole.size());
+        QByteArray plain(whole.size(), Qt::Uninitialized);
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(plain.data()), &plainSize,
+                             reinterpret_cast<const Bytef*>(stream.data()), uLong(stream.size())),
+                  Z_OK)
+            << size << " in pieces of " << pieceSize;
+        EXPECT_TRUE(plain.first(qsizetype(plainSize)) == whole) << size << " in pieces of " << pieceSize;
+        EXPECT_LT(double(stream.size()), 1.05 * double(zlib::compressed(whole).size()) + 16);
+    }
+}
+
 } // namespace
 } // namespace vz::test

@@ -1,6 +1,7 @@
 #include "model/ServerContract.h"
 #include "platform/Digest.h"
 #include "platform/amf/Amf.h"
+#include "platform/records/Conversions.h"
 #include "platform/records/DeepCopy.h"
 #include "platform/storage/DurableFile.h"
 #include "platform/storage/Zlib.h"
@@ -74,6 +75,29 @@ TEST_F(SavedInspectionsTest, ASaveFilesTheInspectionInOneListNewestFirst)
     executeSql(u"INSERT INTO servicelocationUnconfirmedInspections VALUES (1, 2, 900)"_s);
     EXPECT_EQ(lists(), "1|2");
     EXPECT_EQ(joined(dao.loadUnconfirmedInspectionList(ann), u"remoteId"), "900");
+}
+
+TEST_F(SavedInspectionsTest, ALargeInspectionIsStoredWholeAndReadsBackTheSame)
+{
+    const auto inspection = startInspection();
+    const RefList<JobTemplateService> services;
+    for (int number = 0; number < 6000; ++number) {
+        const auto service = make<JobTemplateService>();
+        service->setJobTemplateServiceID(idText(10'000 + number));
+        service->setName(u"Restock room %1 of floor %2"_s.arg(number * 7919 % 100'003).arg(number % 40));
+        services.append(service);
+    }
+    inspection->setServiceList(services);
+    ASSERT_TRUE(dao.saveInspection(inspection));
+
+    const QByteArray encoded = amf::encode(inspection, classAliases()).value();
+    ASSERT_GT(encoded.size(), 400'000);
+    restartStore();
+    const auto stored = PersistenceStore::current().value(u"insp1"_s).value_or(QByteArray());
+    EXPECT_TRUE(zlib::uncompressed(stored, encoded.size()) == encoded);
+    const auto loaded = dao.loadInspection(u"1"_s);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(amf::encode(loaded, classAliases()) == encoded);
 }
 
 TEST_F(SavedInspectionsTest, ACopyAPictureAndADiscardAllWaitForTheId)
