@@ -12,8 +12,8 @@ TEST_F(Texts, FollowTheLanguageOfTheDevice)
     const struct {
         QString device, language, text;
     } cases[] = {
-        {u"fr"_s, u"fr_CA"_s, u"Aucun"_s},   {u"en-GB"_s, u"en"_s, u"None"_s},   {u"en-AU"_s, u"en_AU"_s, u"None"_s},
-        {u"es-MX"_s, u"es"_s, u"Ninguno"_s}, {u"pt-BR"_s, u"pt"_s, u"Nenhum"_s}, {u"de"_s, u"en_US"_s, u"None"_s},
+        {u"fr"_s, u"fr_CA"_s, u"Aucune"_s},  {u"en-GB"_s, u"en"_s, u"None"_s},    {u"en-AU"_s, u"en_AU"_s, u"None"_s},
+        {u"es-MX"_s, u"es"_s, u"Ninguna"_s}, {u"pt-BR"_s, u"pt"_s, u"Nenhuma"_s}, {u"de"_s, u"en_US"_s, u"None"_s},
     };
     for (const auto& each : cases) {
         device.languageCode = each.device;

@@ -108,4 +108,9 @@ bool areAnswersAcceptable(const RefList<DynamicInspectionTemplate>& templates)
     return true;
 }
 
+bool lacksRequiredAnswer(const DynamicQuestion& question)
+{
+    return question.required() && (question.answer().isEmpty() || !question.isValid());
+}
+
 } // namespace vz

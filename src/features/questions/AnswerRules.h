@@ -37,5 +37,7 @@ private:
 
 /// Whether every required question has an answer and no typed answer has been refused.
 bool areAnswersAcceptable(const RefList<DynamicInspectionTemplate>& templates);
+/// Whether a required question has no answer, or one that has been refused.
+bool lacksRequiredAnswer(const DynamicQuestion& question);
 
 } // namespace vz

@@ -3,6 +3,7 @@
 #include "platform/records/Conversions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vz {
 
@@ -104,6 +105,12 @@ void QuestionDisplay::tick(int index, bool ticked)
     if (ticked)
         indexes.insert(std::ranges::lower_bound(indexes, index), index);
     writeChoices(indexes);
+}
+
+void QuestionDisplay::setMissing(bool missing)
+{
+    if (std::exchange(m_isMissing, missing) != missing)
+        emit missingChanged();
 }
 
 void QuestionDisplay::explain(const QString& fault)

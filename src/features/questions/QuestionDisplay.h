@@ -29,6 +29,8 @@ class QuestionDisplay : public QQuickItem {
     Q_PROPERTY(QString errorMessage MEMBER m_errorMessage NOTIFY errorMessageChanged)
     /// Whether the field is drawn as refused: not while it is being typed in, unless its refusal is explained.
     Q_PROPERTY(bool showsInvalid READ showsInvalid NOTIFY showsInvalidChanged)
+    /// Marked by its QuestionList as lacking what a refused form needs.
+    Q_PROPERTY(bool missing READ isMissing NOTIFY missingChanged)
 public:
     enum class Control { None, TextInput, TextArea, NumberInput, RadioButtons, CheckBoxes, SelectionList };
     Q_ENUM(Control)
@@ -36,6 +38,7 @@ public:
     using QQuickItem::QQuickItem;
 
     QVariant question() const { return QVariant::fromValue(m_question); }
+    const Ref<DynamicQuestion>& record() const { return m_question; }
     void setQuestion(const QVariant& question);
 
     Control control() const;
@@ -48,6 +51,8 @@ public:
     QList<int> chosen() const;
     bool isValid() const { return m_question->isValid(); }
     bool showsInvalid() const { return !isValid() && (!m_typing || m_isExplaining); }
+    bool isMissing() const { return m_isMissing; }
+    void setMissing(bool missing);
 
     Q_INVOKABLE void type(const QString& text);
     /// The field has gained or lost the focus. Once it is left, now is the time to say what is wrong with its text.
@@ -61,6 +66,7 @@ signals:
     void answerChanged();
     void errorMessageChanged();
     void showsInvalidChanged();
+    void missingChanged();
 
 private:
     void explain(const QString& fault);
@@ -73,6 +79,7 @@ private:
     QString m_errorMessage;
     bool m_typing = false;
     bool m_isExplaining = false;
+    bool m_isMissing = false;
 };
 
 } // namespace vz

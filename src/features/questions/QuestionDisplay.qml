@@ -19,8 +19,10 @@ QuestionDisplayBase {
         spacing: Theme.spaceSmall
 
         Label {
+            objectName: "questionPrompt"
             Layout.fillWidth: true
             text: editor.prompt
+            color: editor.missing ? Theme.danger : Theme.text
             wrapMode: Text.Wrap
             font.bold: true
         }

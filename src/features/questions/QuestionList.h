@@ -5,6 +5,9 @@
 
 #include <QQuickItem>
 
+#include <map>
+#include <set>
+
 namespace vz {
 
 /// The editors of some templates' questions. It has two skins: QuestionCards fills a page, and QuestionBlocks stands
@@ -21,13 +24,26 @@ public:
     void setTemplates(const RefList<DynamicInspectionTemplate>& templates);
     ListModel* templates() { return &m_templates; }
 
+    /// Marks each required question that lacks an acceptable answer now, as a refused form does. A mark goes once its
+    /// question has such an answer, and stays while it lacks one, also when the editors are built anew for the same
+    /// question. No mark is added until the next call.
+    void markUnanswered();
+
 signals:
     /// The answer of a question that is shown has got another value.
     void answerChanged();
 
 private:
+    /// A template's id and a question's id, which hold across reloads of the records.
+    using Key = std::pair<QString, int>;
+
+    void takeChange(const Key& key, const DynamicQuestion& question, const FieldChange& change);
+    void showMarks();
+
     RowModel<Ref<DynamicInspectionTemplate>> m_templates;
     std::vector<Subscription> m_answerChanges;
+    std::map<const DynamicQuestion*, Key> m_keys;
+    std::set<Key> m_marked;
 };
 
 } // namespace vz

@@ -12,7 +12,9 @@ UploadAnswer UploadAnswer::of(const XmlResponse& response)
     // An answer too large to read has no status.
     const bool isBlank =
         response.error == HttpError::Malformed && response.status != 0 && response.body.trimmed().isEmpty();
-    if (!response.succeeded() && !isBlank)
+    // A page of a captive portal or a proxy is no answer of the server's, which never saw the record.
+    const bool isPage = response.root.name.compare("html"_L1, Qt::CaseInsensitive) == 0;
+    if ((!response.succeeded() && !isBlank) || isPage)
         return {Verdict::Failed};
     if (response.root.name == "xml_error"_L1)
         return {Verdict::InvalidUser};

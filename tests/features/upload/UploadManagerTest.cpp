@@ -318,6 +318,7 @@ TEST_F(UploadManagerTest, AFileCountsAsStoredOnlyWhenTheServerItselfSaysSo)
     const QString page = u"<html><body><p>Sign in to the guest network</p></body></html>"_s;
     const std::tuple<QLatin1StringView, Mishap, UploadProgress> cases[] = {
         {paths::inspectionRecord, {.kind = Mishap::Garble}, uploadFailed},
+        {paths::inspectionRecord, {.kind = Mishap::Substitute, .result = page}, uploadFailed},
         {paths::inspectionPicture, {.kind = Mishap::Garble}, pictureUploadFailed},
         {paths::inspectionPicture, {.kind = Mishap::Substitute, .skip = 1, .result = page}, pictureUploadFailed},
         {paths::inspectionSignature, {.kind = Mishap::Garble}, pictureUploadFailed},

@@ -18,6 +18,9 @@ using dev::Mishap;
 const QString createCall = u"createNewWorkOrder"_s;
 const QString locationCall = u"getServiceLocationWorkOrderData"_s;
 const QString typeQuestionsCall = u"getDynamicInspectionsListByMessageTypes"_s;
+// Required questions: the first of every work order at Harbor Point, the second of a repair.
+const QString accessQuestion = u"May the crew enter when nobody is there?"_s;
+const QString tradeQuestion = u"Which trade is needed?"_s;
 
 class NewWorkOrder : public AppFixture {
 protected:
@@ -69,7 +72,8 @@ protected:
         ui.waitUntil([&view] { return !view || !view->isSending(); });
     }
 
-    /// The parts of the form whose field or card is marked as lacking, by object name.
+    /// The parts of the form whose field or card is marked as lacking, by object name, then the prompts of the
+    /// questions marked so.
     QStringList marked()
     {
         QStringList names;
@@ -80,6 +84,10 @@ protected:
                 item = item->parentItem();
             if (item && item->property("missing").toBool())
                 names.append(QString::fromLatin1(name));
+        }
+        for (QQuickItem* question : ui.findAll("questionDisplay")) {
+            if (question->property("missing").toBool())
+                names.append(question->property("prompt").toString().chopped(2));
         }
         return names;
     }
@@ -116,8 +124,9 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
     ui.tap("Yes");
     expectRefusal({u"clientContactsGroup"_s, u"possibleMessageTypesList"_s});
     tapAndWait(demo::repair.name);
-    expectRefusal({});
+    expectRefusal({tradeQuestion});
     choose(ui, "answerList", u"Carpentry"_s);
+    EXPECT_EQ(marked(), QStringList());
     userPicks({photoFile()});
     ui.tap("attachButton");
     ui.tap("Choose Photo");
@@ -143,6 +152,44 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
         EXPECT_EQ(postedText(key), value);
     EXPECT_EQ(posted(u"att_internal_0"), Value(false));
     EXPECT_FALSE(app().isShowing(routes::workOrderNew));
+}
+
+TEST_F(NewWorkOrder, DropsAFieldsMarkOnceItHasWhatItLackedAndAddsNoneBeforeTheNextSend)
+{
+    openForm(demo::dispatch);
+    expectRefusal({u"serviceLocations"_s, u"subjectInput"_s, u"messageInput"_s, u"clientContactsGroup"_s});
+    // The location brings message types and questions that lack an answer, but they were not there to be refused.
+    chooseLocation(demo::harborPoint);
+    EXPECT_EQ(marked(), QStringList({u"subjectInput"_s, u"messageInput"_s, u"clientContactsGroup"_s}));
+    ui.type("subjectInput", u"Door"_s);
+    ui.type("subjectInput", u""_s);
+    ui.type("messageInput", u"   "_s);
+    EXPECT_EQ(marked(), QStringList({u"messageInput"_s, u"clientContactsGroup"_s}));
+    tapAndWait("internalWO");
+    tapAndWait("internalWO");
+    ui.type("messageInput", u"Since Monday"_s);
+    EXPECT_EQ(marked(), QStringList());
+
+    expectRefusal({u"subjectInput"_s, u"clientContactsGroup"_s, u"possibleMessageTypesList"_s, accessQuestion});
+    tapAndWait(demo::repair.name);
+    EXPECT_EQ(marked(), QStringList({u"subjectInput"_s, accessQuestion}));
+}
+
+TEST_F(NewWorkOrder, KeepsAQuestionsMarkWhileItLacksAnAnswerAlsoWhenTheQuestionsAreReloaded)
+{
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    write();
+    tapAndWait(demo::repair.name);
+    expectRefusal({accessQuestion, tradeQuestion});
+    ui.tap("Yes");
+    EXPECT_EQ(marked(), QStringList({tradeQuestion}));
+    tapAndWait(demo::cleaning.name);
+    EXPECT_EQ(marked(), QStringList({tradeQuestion}));
+    choose(ui, "answerList", u"Carpentry"_s);
+    choose(ui, "answerList", text("prompt.SelectOne"));
+    EXPECT_EQ(marked(), QStringList());
+    expectRefusal({tradeQuestion});
 }
 
 TEST_F(NewWorkOrder, KeepsATickedTypeWhereTheFingerIsWhileItsQuestionsComeAndGo)
@@ -396,7 +443,7 @@ TEST_F(NewWorkOrder, AsAHomeViewRecoversFromAFailedLoadAndStartsAfreshAfterASend
     EXPECT_EQ(ui.textOf("subjectInput"), u""_s);
     write();
     tapAndWait(demo::cleaning.name);
-    expectRefusal({});
+    expectRefusal({accessQuestion});
     ui.back();
     EXPECT_TRUE(ui.shows(text("air.prompt.AreYouSureYouWantToLogOut")));
 }

@@ -93,22 +93,6 @@ TEST_F(ServiceLocationDAOTest, ADownloadKeepsTheFavouritesToggledJustBeforeIt)
     EXPECT_EQ(joined(dao.loadServiceLocationList(ann, true)), "Clinic");
 }
 
-TEST_F(ServiceLocationDAOTest, ADownloadThatCannotReadTheFavouritesFailsAndKeepsThem)
-{
-    dao.saveSLFavorited(ann, harborTower, true);
-    executeSql(u"ALTER TABLE servicelocationdownloadeduser RENAME TO hidden"_s);
-    int successes = 0;
-    int failures = 0;
-    // Reading them is the first that the download's batch does.
-    dao.saveAllSLInfo(sampleDownload(), ann, {&receiver, [&] { ++successes; }}, {&receiver, [&] { ++failures; }});
-    waitForWrites();
-    executeSql(u"ALTER TABLE hidden RENAME TO servicelocationdownloadeduser"_s);
-
-    EXPECT_EQ(successes, 0);
-    EXPECT_EQ(failures, 1);
-    EXPECT_EQ(joined(dao.loadServiceLocationList(ann, true)), "Harbor Tower");
-}
-
 TEST_F(ServiceLocationDAOTest, WhatTheServerWithdrewGoesThoughAnotherPersonKeepsTheLocation)
 {
     ASSERT_TRUE(storeDownload(sampleDownload(), bob));

@@ -33,6 +33,17 @@ const AppScene form(u"WorkOrderNewView"_s, [](RunningApp& running, Studio& studi
     ui.tap(demo::repair.name);
     waitForForm();
     studio.shoot(ui, u"types"_s);
+
+    // A refused send marks what is lacking: the texts at the top, the unanswered questions further down.
+    ui.tap("sendButton");
+    ui.tap("okButton");
+    studio.shoot(ui, u"refused"_s);
+    QQuickItem& scroller = ui.find("form");
+    const auto* content = scroller.property("contentItem").value<QQuickItem*>();
+    const qreal bottom = scroller.property("contentHeight").toReal() - scroller.height();
+    scroller.setProperty("contentY", std::min(ui.find("questionList").mapToItem(content, {}).y(), bottom));
+    ui.settle();
+    studio.shoot(ui, u"refused-questions"_s);
     running.goOffline();
     ui.tap("internalWO");
     ui.waitFor("retryButton");

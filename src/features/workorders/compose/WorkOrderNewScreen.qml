@@ -111,19 +111,31 @@ WorkOrderNewView {
             spacing: Theme.spaceMedium
 
             LabelledField {
+                id: subjectField
                 label: Texts.get("air.prompt.Subject")
                 mandatory: true
                 missing: view.missingParts[subject.objectName] === true
 
-                TextInputField { id: subject; objectName: "subjectInput"; Accessible.name: Texts.get("air.prompt.Subject") }
+                TextInputField {
+                    id: subject
+                    objectName: "subjectInput"
+                    Accessible.name: Texts.get("air.prompt.Subject")
+                    onTextChanged: if (subjectField.missing) view.recheckMarks()
+                }
             }
 
             LabelledField {
+                id: messageField
                 label: Texts.get("air.prompt.TabMessage")
                 mandatory: true
                 missing: view.missingParts[message.objectName] === true
 
-                TextArea { id: message; objectName: "messageInput"; Accessible.name: Texts.get("air.prompt.TabMessage") }
+                TextArea {
+                    id: message
+                    objectName: "messageInput"
+                    Accessible.name: Texts.get("air.prompt.TabMessage")
+                    onTextChanged: if (messageField.missing) view.recheckMarks()
+                }
             }
 
             CheckBox {

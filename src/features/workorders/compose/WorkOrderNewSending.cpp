@@ -1,3 +1,4 @@
+#include "features/questions/QuestionList.h"
 #include "features/workorders/InboxState.h"
 #include "features/workorders/compose/FileAttachmentGroup.h"
 #include "features/workorders/compose/PlacePicker.h"
@@ -34,6 +35,7 @@ void WorkOrderNewView::send()
     finishTyping(stage());
     const WorkOrderDraft values = draft();
     m_missingParts = values.missing(m_dataManager);
+    part<QuestionList>("questionList").markUnanswered();
     emit stateChanged();
     if (!m_missingParts.isEmpty()) {
         return showMessage(this, {.icon = IconText::alert,
@@ -51,6 +53,15 @@ void WorkOrderNewView::send()
                                  m_sendDelay.start(sendDelay, sendAsValidated);
                          }});
     emit stateChanged();
+}
+
+void WorkOrderNewView::recheckMarks()
+{
+    if (m_missingParts.isEmpty())
+        return;
+    const QStringList stillMissing = draft().missing(m_dataManager);
+    if (m_missingParts.removeIf([&stillMissing](const QString& name) { return !stillMissing.contains(name); }) > 0)
+        emit stateChanged();
 }
 
 QVariantMap WorkOrderNewView::missingParts() const

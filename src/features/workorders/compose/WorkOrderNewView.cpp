@@ -70,6 +70,7 @@ void WorkOrderNewView::chooseLocation(int index)
         m_isInUse = true;
         start(Load::LocationData);
     }
+    recheckMarks();
     emit stateChanged();
 }
 
@@ -81,6 +82,7 @@ void WorkOrderNewView::setInternal(bool isInternal)
         start(Load::WorkOrderQuestions);
         start(Load::MessageTypeQuestions);
     }
+    recheckMarks();
     emit stateChanged();
 }
 
@@ -88,11 +90,13 @@ void WorkOrderNewView::changeMessageTypes()
 {
     m_haveMessageTypesChanged = true;
     start(Load::MessageTypeQuestions);
+    recheckMarks();
 }
 
 void WorkOrderNewView::selectDivisionUplineContacts()
 {
     DivisionUpline::apply(m_dataManager.clientRecipients().everyone());
+    recheckMarks();
 }
 
 void WorkOrderNewView::scanBarcode()

@@ -30,7 +30,8 @@ class WorkOrderNewView : public vz::View, public DraftHolder {
     Q_PROPERTY(bool offersNoLocation READ offersNoLocation NOTIFY stateChanged)
     Q_PROPERTY(bool canSend READ canSend NOTIFY stateChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY stateChanged)
-    /// The parts that the last try to send found lacking (`WorkOrderDraft::missing`), each mapped to true.
+    /// The parts that the last try to send found lacking (`WorkOrderDraft::missing`) and that still lack it, each
+    /// mapped to true.
     Q_PROPERTY(QVariantMap missingParts READ missingParts NOTIFY stateChanged)
 public:
     using View::View;
@@ -56,6 +57,9 @@ public:
     /// Repeats the loads that have failed.
     Q_INVOKABLE void retry();
     Q_INVOKABLE void send();
+    /// Drops the marks of the parts that now have what they lacked at the refused send. A text field that is marked
+    /// calls it as it is typed in; the other parts' changes come through the view.
+    Q_INVOKABLE void recheckMarks();
     void goBack() override;
 
 signals:
