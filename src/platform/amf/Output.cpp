@@ -1,31 +1,41 @@
 #include "platform/amf/Output.h"
 
-#include <utility>
+#include <cstring>
 
 namespace vz::amf {
 
 namespace {
 constexpr qsizetype sharedFromSize = 16 * 1024;
-}
+constexpr qsizetype firstRoom = 4 * 1024;
+} // namespace
 
 void Output::bytes(const QByteArray& bytes)
 {
+    if (bytes.isEmpty())
+        return;
     if (bytes.size() < sharedFromSize) {
-        m_open.append(bytes.constData(), bytes.size());
+        std::memcpy(room(bytes.size()), bytes.constData(), size_t(bytes.size()));
         return;
     }
     closePiece();
     m_pieces.append(bytes);
 }
 
-void Output::ascii(QStringView text)
+bool Output::asciiText(QStringView text)
 {
-    const size_t start = m_open.size();
-    m_open.resize(start + size_t(text.size()));
-    char* bytes = m_open.data() + start;
+    const qsizetype start = m_cursor - m_begin;
+    u29(quint64(text.size()) << 1 | Inline);
+    char* bytes = room(text.size());
     const char16_t* characters = text.utf16();
-    for (qsizetype index = 0; index < text.size(); ++index)
+    char16_t seen = 0;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        seen |= characters[index];
         bytes[index] = char(characters[index]);
+    }
+    if (seen < 0x80)
+        return true;
+    m_cursor = m_begin + start;
+    return false;
 }
 
 void Output::longU29(quint64 number)
@@ -34,20 +44,22 @@ void Output::longU29(quint64 number)
         throw FormatError("a value is too large");
 
     // Seven bits in each byte but a fourth, which takes eight; all but the last have the high bit set.
-    char bytes[4];
-    size_t count = 0;
     if (number >> 21) {
-        bytes[count++] = char(number >> 22 | 0x80);
-        bytes[count++] = char(number >> 15 | 0x80);
-        bytes[count++] = char(number >> 8 | 0x80);
-        bytes[count++] = char(number);
+        char* bytes = room(4);
+        bytes[0] = char(number >> 22 | 0x80);
+        bytes[1] = char(number >> 15 | 0x80);
+        bytes[2] = char(number >> 8 | 0x80);
+        bytes[3] = char(number);
+    } else if (number >> 14) {
+        char* bytes = room(3);
+        bytes[0] = char(number >> 14 | 0x80);
+        bytes[1] = char(number >> 7 | 0x80);
+        bytes[2] = char(number & 0x7F);
     } else {
-        if (number >> 14)
-            bytes[count++] = char(number >> 14 | 0x80);
-        bytes[count++] = char(number >> 7 | 0x80);
-        bytes[count++] = char(number & 0x7F);
+        char* bytes = room(2);
+        bytes[0] = char(number >> 7 | 0x80);
+        bytes[1] = char(number & 0x7F);
     }
-    m_open.append(bytes, count);
 }
 
 void Output::shortText(const QString& text)
@@ -63,7 +75,20 @@ void Output::handOverTo(std::function<void(QByteArrayView)> take, qsizetype piec
 {
     m_take = std::move(take);
     m_pieceSize = pieceSize;
-    m_open.reserve(size_t(pieceSize) + 1024);
+    makeRoom(pieceSize + 1024);
+}
+
+/// At least `count` bytes more of room, and twice as much as before, so that a large value is copied few times.
+void Output::makeRoom(qsizetype count)
+{
+    const qsizetype written = m_cursor - m_begin;
+    const qsizetype needed = written + count;
+    if (needed > m_open.size()) {
+        m_open.resize(std::max({needed, 2 * m_open.size(), firstRoom}));
+        m_begin = m_open.data();
+        m_cursor = m_begin + written;
+        m_end = m_begin + m_open.size();
+    }
 }
 
 // The open bytes stay where they are, so that the next piece finds its room made.
@@ -71,13 +96,13 @@ void Output::handOver()
 {
     for (const QByteArray& piece : std::exchange(m_pieces, {}))
         m_take(piece);
-    m_take(QByteArrayView(m_open.data(), qsizetype(m_open.size())));
-    m_open.clear();
+    m_take(QByteArrayView(m_begin, m_cursor - m_begin));
+    m_cursor = m_begin;
 }
 
 qint64 Output::size() const
 {
-    qint64 size = m_open.size();
+    qint64 size = m_cursor - m_begin;
     for (const QByteArray& piece : m_pieces)
         size += piece.size();
     return size;
@@ -101,8 +126,11 @@ QByteArray Output::takeAll()
 
 void Output::closePiece()
 {
-    if (!m_open.empty())
-        m_pieces.append(QByteArray::fromStdString(std::exchange(m_open, {})));
+    if (m_cursor == m_begin)
+        return;
+    m_open.truncate(m_cursor - m_begin);
+    m_pieces.append(std::exchange(m_open, {}));
+    m_begin = m_cursor = m_end = nullptr;
 }
 
 } // namespace vz::amf

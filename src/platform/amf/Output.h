@@ -7,31 +7,34 @@
 #include <QtEndian>
 
 #include <functional>
-#include <string>
+#include <utility>
 
 namespace vz::amf {
 
-/// Collects bytes in pieces, so that a large byte array is shared instead of copied.
+/// Collects bytes in pieces, so that a large byte array is shared instead of copied. The open piece is written through
+/// a cursor into room made ahead, since most values are a byte or two.
 class Output {
 public:
+    Output() = default;
+    Q_DISABLE_COPY_MOVE(Output)
+
     template <typename Number>
     void write(Number number)
     {
-        char bytes[sizeof(Number)];
-        qToBigEndian(number, bytes);
-        m_open.append(bytes, sizeof(Number));
+        qToBigEndian(number, room(sizeof(Number)));
     }
 
-    void write(Marker marker) { m_open.push_back(char(marker)); }
-    void write(Amf0Marker marker) { m_open.push_back(char(marker)); }
+    void write(Marker marker) { put(char(marker)); }
+    void write(Amf0Marker marker) { put(char(marker)); }
     void bytes(const QByteArray& bytes);
-    /// Text of ASCII characters alone, which are their own UTF-8.
-    void ascii(QStringView text);
+    /// A text's length and then its characters, if they are all ASCII and therefore their own UTF-8; otherwise
+    /// nothing, and false.
+    bool asciiText(QStringView text);
     void u29(quint64 number)
     {
         // Most numbers written are small: lengths, references and counts.
         if (number < 0x80)
-            m_open.push_back(char(number));
+            put(char(number));
         else
             longU29(number);
     }
@@ -42,7 +45,7 @@ public:
     /// Hands the bytes over once they fill a piece. Cheap enough to be called after every value.
     void offer()
     {
-        if (m_take && qsizetype(m_open.size()) >= m_pieceSize)
+        if (m_take && m_cursor - m_begin >= m_pieceSize)
             handOver();
     }
 
@@ -52,12 +55,29 @@ public:
     QByteArray takeAll();
 
 private:
+    void put(char byte)
+    {
+        if (m_cursor == m_end)
+            makeRoom(1);
+        *m_cursor++ = byte;
+    }
+    /// Where the next `count` bytes go; they count as written.
+    char* room(qsizetype count)
+    {
+        if (m_end - m_cursor < count)
+            makeRoom(count);
+        return std::exchange(m_cursor, m_cursor + count);
+    }
+    void makeRoom(qsizetype count);
     void longU29(quint64 number);
     void closePiece();
     void handOver();
 
     QByteArrayList m_pieces;
-    std::string m_open; ///< Takes single bytes several times faster than a QByteArray.
+    QByteArray m_open; ///< Its size is the room made; the bytes from m_cursor on are not written yet.
+    char* m_begin = nullptr;
+    char* m_cursor = nullptr;
+    char* m_end = nullptr;
     std::function<void(QByteArrayView)> m_take;
     qsizetype m_pieceSize = 0;
 };

@@ -65,7 +65,7 @@ void Writer::writeHeld(const Ref<Record>& record)
 void Writer::writeRecord(const Record& record, long holders)
 {
     const RecordType& type = record.recordType();
-    if (&type == &FormedValue::staticRecordType()) {
+    if (&type == &m_formedType) {
         writeFormed(std::static_pointer_cast<const FormedValue>(record.shared_from_this()));
     } else if (open(Marker::Object, &record, holders, [&] { return record.shared_from_this(); })) {
         m_openRecords.push_back({&record, m_nodeCount - 1});
@@ -84,14 +84,6 @@ void Writer::writeFields(const Record& record, const RecordType& type)
         else if (field.isStored())
             write(field.read(record), field.isLink ? Holder::Link : Holder::Copy);
     }
-}
-
-void Writer::take(const QString& text)
-{
-    if (text.isNull())
-        m_output.write(Marker::Null);
-    else
-        writeHeld(text);
 }
 
 void Writer::take(const Record* record, long holders)
@@ -169,22 +161,15 @@ void Writer::writeBytes(const QByteArray& bytes)
     m_output.bytes(bytes);
 }
 
-void Writer::writeText(const QString& text)
+/// A text that is not empty, or a reference to it where it came before.
+void Writer::writeNewText(const QString& text)
 {
-    if (text.isEmpty()) {
-        writeCount(0);
-        return;
-    }
     if (const auto number = m_texts.findOrAdd(text)) {
         m_output.u29(quint64(*number) << 1);
         return;
     }
-    if (QtPrivate::isAscii(text)) {
-        writeCount(text.size());
-        m_output.ascii(text);
-    } else {
+    if (!m_output.asciiText(text))
         writeBytes(text.toUtf8());
-    }
 }
 
 quint32 Writer::writeTraits(quint32 kind, const QString& alias, const QStringList& sealedNames)
@@ -203,8 +188,14 @@ quint32 Writer::writeTraits(quint32 kind, const QString& alias, const QStringLis
 
 void Writer::writeTraits(const RecordType& type)
 {
-    const auto known = std::ranges::find(m_recordTraits, &type, &std::pair<const RecordType*, quint32>::first);
-    if (known != m_recordTraits.end()) {
+    TypeTraits& recent = m_recentTraits[quintptr(&type) / alignof(RecordType) % m_recentTraits.size()];
+    if (recent.first == &type) {
+        writeTraitsReference(recent.second);
+        return;
+    }
+    if (const auto known = std::ranges::find(m_recordTraits, &type, &TypeTraits::first);
+        known != m_recordTraits.end()) {
+        recent = *known;
         writeTraitsReference(known->second);
         return;
     }
@@ -214,7 +205,7 @@ void Writer::writeTraits(const RecordType& type)
         if (field.isStored())
             names.append(field.name);
     }
-    m_recordTraits.emplace_back(&type, writeTraits(0, m_aliases.aliasOf(type), names));
+    recent = m_recordTraits.emplace_back(&type, writeTraits(0, m_aliases.aliasOf(type), names));
 }
 
 void Writer::writeTraitsReference(quint32 index)

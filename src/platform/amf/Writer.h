@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 
 #include <memory>
 #include <vector>
@@ -53,7 +54,15 @@ private:
     void take(bool flag) override { writeHeld(flag); }
     void take(int number) override { writeHeld(number); }
     void take(double number) override { writeHeld(number); }
-    void take(const QString& text) override;
+    void take(const QString& text) override
+    {
+        if (text.isNull()) {
+            m_output.write(Marker::Null);
+        } else {
+            m_output.write(Marker::String);
+            writeText(text);
+        }
+    }
     void take(const Record* record, long holders) override;
     void take(const Ref<ValueList>& list) override;
 
@@ -64,7 +73,14 @@ private:
     bool refer(quint32 number);
     void writeCount(size_t count);
     void writeBytes(const QByteArray& bytes);
-    void writeText(const QString& text);
+    void writeText(const QString& text)
+    {
+        if (text.isEmpty())
+            writeCount(0);
+        else
+            writeNewText(text);
+    }
+    void writeNewText(const QString& text);
     quint32 writeTraits(quint32 kind, const QString& alias, const QStringList& sealedNames = {});
     void writeTraits(const RecordType& type);
     void writeTraitsReference(quint32 index);
@@ -79,7 +95,10 @@ private:
     const AliasTable& m_aliases;
     TextNumbers m_texts;
     QHash<std::pair<quint32, QStringList>, quint32> m_traits;
-    std::vector<std::pair<const RecordType*, quint32>> m_recordTraits; ///< Few, and looked up for every record.
+    using TypeTraits = std::pair<const RecordType*, quint32>;
+    std::vector<TypeTraits> m_recordTraits;      ///< Few, and looked up for every record,
+    std::array<TypeTraits, 32> m_recentTraits{}; ///< so first here, by the address of the type.
+    const RecordType& m_formedType = FormedValue::staticRecordType();
     IdentityMap<quint32> m_nodes;
     std::vector<OpenRecord> m_openRecords;
     quint32 m_nodeCount = 0;

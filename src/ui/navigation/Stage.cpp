@@ -23,11 +23,13 @@ bool isBackKey(const QEvent& event)
 
 } // namespace
 
+// The fonts go in before the window is made: a window that sees them arrive drops every font at its first frame and
+// lays out all its text again.
 Stage::Stage(QSize size)
-    : m_screenFacts({Device::current().facts()}), m_engine(this), m_root(std::make_unique<QQuickItem>()),
-      m_navigator(new ViewNavigator(m_root.get())), m_popUpLayer(new QQuickItem(m_root.get()))
+    : QQuickWindow((installFonts(), static_cast<QWindow*>(nullptr))), m_screenFacts({Device::current().facts()}),
+      m_engine(this), m_root(std::make_unique<QQuickItem>()), m_navigator(new ViewNavigator(m_root.get())),
+      m_popUpLayer(new QQuickItem(m_root.get()))
 {
-    installFonts();
     m_root->setParentItem(contentItem());
     QQmlEngine::setContextForObject(m_navigator, m_engine.rootContext());
     resize(size);

@@ -44,6 +44,23 @@ TEST_F(Rows, ShowAFavoriteTwiceButASearchFindsItOnce)
     EXPECT_EQ(namesOf(searchLocations(rows, u"favor"_s)), "");
 }
 
+TEST_F(Rows, AreFoundByASearchWhateverTheCaseOfEitherAndOnlyThen)
+{
+    const LocationRows rows = arrange({"THE QUICK BROWN FOX JUMPS OVER A LAZY DOG", "@Dock [9]", "ÉCOLE Ünïon"});
+    const struct {
+        QString search, expected;
+    } cases[]{
+        {"the quick brown fox jumps over a lazy dog", "THE QUICK BROWN FOX JUMPS OVER A LAZY DOG"},
+        {"ThE qUiCk", "THE QUICK BROWN FOX JUMPS OVER A LAZY DOG"},
+        {"@dOCK [9]", "@Dock [9]"},
+        {"`dock {9}", ""},
+        {"école ünïon", "ÉCOLE Ünïon"},
+        {"ÉCOLE ÜNÏON", "ÉCOLE Ünïon"},
+    };
+    for (const auto& [search, expected] : cases)
+        EXPECT_EQ(namesOf(searchLocations(rows, search)), expected) << qPrintable(search);
+}
+
 TEST_F(Rows, AreReachedByTheirLabelOrTheNearestOneBelowIt)
 {
     const LocationRows starred = arrange({"7 Eleven", "Acme*", "Baker", "Bay", "Zeta*"});

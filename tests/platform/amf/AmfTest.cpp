@@ -92,6 +92,44 @@ TEST(AmfTest, PlainValuesHaveTheBytesThatTheFormatPrescribes)
     EXPECT_EQ(decoded("00"), Value());
 }
 
+TEST(AmfTest, ALargeGraphGivesTheSameBytesInPiecesAsAtOnceAndReadsBackWhole)
+{
+    // Texts of every length up to a few words recur, some far from ASCII after a long ASCII start, beside bytes
+    // long enough to be shared and a text longer than the room that the writer makes ahead.
+    const auto rack = make<Rack>();
+    QStringList names;
+    for (int number = 0; number < 6000; ++number) {
+        const auto tool = make<Tool>();
+        const QString name = number % 500 == 7 ? QString(3000, u'a') + u"é"_s + QString::number(number)
+                                               : u"Tool of rack %1"_s.arg(number % 1500).left(1 + number % 17);
+        tool->setName(name);
+        names.append(name);
+        rack->tools().append(tool);
+    }
+    rack->setCounts({{QString(70'000, u'c'), 1}});
+    const Value value = list({rack, QByteArray(20'000, 'b')});
+
+    const QByteArray atOnce = encoded(value);
+    QByteArray inPieces;
+    int pieces = 0;
+    ASSERT_TRUE(amf::encode(value, aliases, [&](QByteArrayView piece) {
+        inPieces += piece;
+        ++pieces;
+    }));
+    EXPECT_GT(pieces, 3);
+    EXPECT_EQ(inPieces, atOnce);
+
+    const auto decoded = amf::decode(atOnce, aliases).value().to<List<Value>>();
+    ASSERT_EQ(decoded.size(), 2);
+    const auto tools = decoded.at(0).to<Ref<Rack>>()->tools();
+    ASSERT_EQ(tools.size(), names.size());
+    for (qsizetype index = 0; index < names.size(); ++index)
+        ASSERT_EQ(tools.at(index)->name(), names.at(index)) << index;
+    EXPECT_EQ(decoded.at(0).to<Ref<Rack>>()->counts().firstKey().size(), 70'000);
+    EXPECT_EQ(decoded.at(1).to<QByteArray>(), QByteArray(20'000, 'b'));
+    EXPECT_EQ(encoded(amf::decode(atOnce, aliases).value()), atOnce);
+}
+
 TEST(AmfTest, TextsTraitsAndObjectsThatRecurAreWrittenAsReferences)
 {
     const Value shared = Object::create({{u"a"_s, u"a"_s}});

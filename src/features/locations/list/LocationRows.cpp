@@ -7,6 +7,7 @@
 #include "ui/theme/Texts.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vz {
 
@@ -14,11 +15,12 @@ namespace {
 
 using Location = Ref<ServiceLocationListBase>;
 
-/// By name, and a tie by id. Each name's collation key is made once, since the sort meets every name many times.
+/// By name, and a tie by id. Each name's collation key is made once, since the sort meets every name many times,
+/// and the sort moves numbers rather than keys.
 QList<Location> byName(const RefList<ServiceLocationListBase>& locations)
 {
     struct Keyed {
-        QCollatorSortKey key;
+        TextOrder::Key key;
         Location location;
     };
     const TextOrder textOrder;
@@ -26,14 +28,16 @@ QList<Location> byName(const RefList<ServiceLocationListBase>& locations)
     keyed.reserve(size_t(locations.size()));
     for (const Location& location : locations)
         keyed.push_back({textOrder.keyOf(location->nameLower()), location});
-    std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
-        const int order = a.key.compare(b.key);
-        return order != 0 ? order < 0 : a.location->id() < b.location->id();
+    std::vector<quint32> order(keyed.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&keyed](quint32 a, quint32 b) {
+        const int byKey = keyed[a].key.compare(keyed[b].key);
+        return byKey != 0 ? byKey < 0 : keyed[a].location->id() < keyed[b].location->id();
     });
     QList<Location> sorted;
     sorted.reserve(qsizetype(keyed.size()));
-    for (Keyed& each : keyed)
-        sorted.append(std::move(each.location));
+    for (const quint32 index : order)
+        sorted.append(keyed[index].location);
     return sorted;
 }
 

@@ -131,7 +131,8 @@ Rectangle {
             objectName: "letterFadeLabel"
             anchors.fill: parent
             color: Theme.inverseText
-            font.pixelSize: Theme.iconSizeLarge
+            // Large only while shown: a size of its own is a font of its own, which the start need not set up.
+            font.pixelSize: letterOverlay.visible ? Theme.iconSizeLarge : Theme.fontTiny
         }
 
         SequentialAnimation {
