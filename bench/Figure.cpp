@@ -263,11 +263,16 @@ Measurement growth(const std::function<Sample(int)>& sampleOfSize, int size, int
 
     const bool isCountingCopy = RUNNING_ON_VALGRIND && qEnvironmentVariableIsSet(dumpsVariable);
     if (isCountingCopy) {
+        // The least of a few counts: what varies between them is what the event loop happened to run beside the
+        // work, such as a timer, and it only ever adds.
+        constexpr int counted = 3;
         std::array<double, 3> counts{};
         for (size_t index = 0; index < samples.size(); ++index) {
             samples[index]();
             meter = Meter::Callgrind;
             counts[index] = samples[index]();
+            for (int again = 1; again < counted; ++again)
+                counts[index] = std::min(counts[index], samples[index]());
             meter = Meter::Time;
         }
         std::printf("instructions %.0f %.0f %.0f\n", counts[0], counts[1], counts[2]);
