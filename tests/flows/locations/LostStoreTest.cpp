@@ -61,6 +61,20 @@ protected:
     }
 
     QString picture;
+
+    /// Every earlier inspection is listed beside the new one, holds what it held and keeps its picture. Gives the ids.
+    QStringList expectListedWhole(const std::map<QString, QByteArray>& contents, const QString& newID) const
+    {
+        QStringList expectedIDs{newID};
+        for (const auto& [id, content] : contents) {
+            EXPECT_EQ(contentOf(id), content) << id.toStdString();
+            expectedIDs.append(id);
+        }
+        expectedIDs.sort();
+        EXPECT_EQ(savedIDs(), expectedIDs);
+        EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(picture));
+        return expectedIDs;
+    }
 };
 
 TEST_F(LostStoreFlow, ListsEveryInspectionAgainWithItsPicturesAndSaysSoOnce)
@@ -80,14 +94,7 @@ TEST_F(LostStoreFlow, ListsEveryInspectionAgainWithItsPicturesAndSaysSoOnce)
         BaseDAO().cleanUpDB();
         waitForWrites();
 
-        QStringList expectedIDs{newID};
-        for (const auto& [id, content] : contents) {
-            EXPECT_EQ(contentOf(id), content) << id.toStdString();
-            expectedIDs.append(id);
-        }
-        expectedIDs.sort();
-        EXPECT_EQ(savedIDs(), expectedIDs);
-        EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(picture));
+        expectListedWhole(contents, newID);
         contents[newID] = contentOf(newID);
     }
 
@@ -124,14 +131,7 @@ TEST_F(LostStoreFlow, AStoreRestoredFromAnOlderCopyListsTheLaterInspectionsAgain
     BaseDAO().cleanUpDB();
     waitForWrites();
 
-    QStringList expectedIDs{newID};
-    for (const auto& [id, content] : contents) {
-        EXPECT_EQ(contentOf(id), content) << id.toStdString();
-        expectedIDs.append(id);
-    }
-    expectedIDs.sort();
-    EXPECT_EQ(savedIDs(), expectedIDs);
-    EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(picture));
+    const QStringList expectedIDs = expectListedWhole(contents, newID);
 
     restart();
     EXPECT_FALSE(ui.shows(text("air.prompt.InspectionsRelistedMessage")));
