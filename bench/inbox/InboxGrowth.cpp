@@ -5,7 +5,7 @@
 #include "platform/records/Conversions.h"
 #include "platform/records/DeepCopy.h"
 #include "store/MessageDAO.h"
-#include "support/app/RunningApp.h"
+#include "support/app/AppFixture.h"
 #include "ui/models/ListModel.h"
 
 namespace vz::bench {
@@ -53,10 +53,8 @@ Sample opening(RunningApp& running, int count)
 }
 
 const Figure inboxGrowth("inbox-growth", 12, [] {
-    useTestSettings();
-    FakeDevice device;
-    ManualClock clock;
-    RunningApp running(device, clock, FormFactor::Phone);
+    AppSurroundings surroundings;
+    RunningApp running(surroundings.device, surroundings.clock, FormFactor::Phone);
     running.signIn(demo::manager);
     running.ui.waitFor(demo::coffeeSpill.name);
     running.goOffline();

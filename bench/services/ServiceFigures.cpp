@@ -2,7 +2,7 @@
 #include "bench/ScriptGarbage.h"
 #include "model/inspection/Inspection.h"
 #include "support/Fixture.h"
-#include "support/app/RunningApp.h"
+#include "support/app/AppFixture.h"
 
 #include <algorithm>
 #include <array>
@@ -53,10 +53,8 @@ Sample tapping(RunningApp& running, int serviceCount)
 }
 
 const Figure ratingTap("rating-tap", 1.5, [] {
-    useTestSettings();
-    FakeDevice device;
-    ManualClock clock;
-    RunningApp running(device, clock, FormFactor::Phone);
+    AppSurroundings surroundings;
+    RunningApp running(surroundings.device, surroundings.clock, FormFactor::Phone);
     running.signIn(demo::field);
     return ratio(tapping(running, 1000), tapping(running, 20));
 });
@@ -89,10 +87,8 @@ Sample markingAll(RunningApp& running, int serviceCount)
 }
 
 const Figure markAllGrowth("mark-all-growth", 12, [] {
-    useTestSettings();
-    FakeDevice device;
-    ManualClock clock;
-    RunningApp running(device, clock, FormFactor::Phone);
+    AppSurroundings surroundings;
+    RunningApp running(surroundings.device, surroundings.clock, FormFactor::Phone);
     running.signIn(demo::field);
     return growth([&](int serviceCount) { return markingAll(running, serviceCount); }, 100);
 });

@@ -231,16 +231,32 @@ protected:
         }
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
+
+    /// Starts an inspection at a location and rates its empty bins, which leaves the rating pending.
+    static void rateEmptyBins(RunningApp& running)
+    {
+        running.signIn(demo::field);
+        running.startInspection(demo::birchStreet);
+        running.open(routes::inspection());
+        running.ui.tap(running.ui.find("OK", &rowOf(running.ui, demo::emptyBins)));
+    }
+
+    /// The stored entries of the empty bins in the one saved inspection; none when there is not exactly one.
+    static RefList<InspectionDetail> storedEntriesOfEmptyBins()
+    {
+        const auto saved = InspectionDAO().loadUnfinishedInspectionList(demo::field.personID);
+        EXPECT_EQ(saved.size(), 1);
+        if (saved.size() != 1)
+            return {};
+        return serviceOf(*InspectionDAO().loadInspection(saved.first()->id()), demo::emptyBins)->details();
+    }
 };
 
 TEST_F(CommitKillTest, WhatTheToastCallsSavedOutlivesAKillRightAfterIt)
 {
     const bool wasKilled = killedAfter([](RunningApp& running) {
         UiDriver& ui = running.ui;
-        running.signIn(demo::field);
-        running.startInspection(demo::birchStreet);
-        running.open(routes::inspection());
-        ui.tap(ui.find("OK", &rowOf(ui, demo::emptyBins)));
+        rateEmptyBins(running);
         ui.tap(ui.find("notesButton", &rowOf(ui, demo::emptyBins)));
         ui.type("notesInput", u"Lid missing"_s);
         ui.back();
@@ -257,9 +273,7 @@ TEST_F(CommitKillTest, WhatTheToastCallsSavedOutlivesAKillRightAfterIt)
     ASSERT_TRUE(wasKilled) << "The work failed before its end";
 
     RunningApp next(device, clock, FormFactor::Phone);
-    const auto saved = InspectionDAO().loadUnfinishedInspectionList(demo::field.personID);
-    ASSERT_EQ(saved.size(), 1);
-    const auto entries = serviceOf(*InspectionDAO().loadInspection(saved.first()->id()), demo::emptyBins)->details();
+    const auto entries = storedEntriesOfEmptyBins();
     ASSERT_EQ(entries.size(), 1);
     const auto entry = entries.first();
     EXPECT_EQ(entry->ratingID(), demo::meetsStandard.id);
@@ -271,10 +285,7 @@ TEST_F(CommitKillTest, AChangedCommittedEntryOutlivesAKillRightAfterItsEvent)
 {
     const bool wasKilled = killedAfter([](RunningApp& running) {
         UiDriver& ui = running.ui;
-        running.signIn(demo::field);
-        running.startInspection(demo::birchStreet);
-        running.open(routes::inspection());
-        ui.tap(ui.find("OK", &rowOf(ui, demo::emptyBins)));
+        rateEmptyBins(running);
         ui.tap("addDetailsButton");
         ui.tap(ui.find("detailsButton", &rowOf(ui, demo::emptyBins)));
         auto& view = *app().navigator().findChild<DetailsView*>();
@@ -286,9 +297,7 @@ TEST_F(CommitKillTest, AChangedCommittedEntryOutlivesAKillRightAfterItsEvent)
     ASSERT_TRUE(wasKilled) << "The work failed before its end";
 
     RunningApp next(device, clock, FormFactor::Phone);
-    const auto saved = InspectionDAO().loadUnfinishedInspectionList(demo::field.personID);
-    ASSERT_EQ(saved.size(), 1);
-    const auto entries = serviceOf(*InspectionDAO().loadInspection(saved.first()->id()), demo::emptyBins)->details();
+    const auto entries = storedEntriesOfEmptyBins();
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries.first()->ratingID(), demo::unacceptable.id);
 }
