@@ -3,8 +3,6 @@
 #include "store/schema/MigrationStep.h"
 #include "store/sql/Transactions.h"
 
-#include <algorithm>
-
 namespace vz::schema {
 namespace {
 
@@ -42,6 +40,13 @@ constexpr auto convertMessageDetailCustomQuestionTemplates = R"(
                                            ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING),
         dense_rank() OVER (PARTITION BY entryID ORDER BY templateID, questionID) - 1 AS position
     FROM answer ORDER BY entryID, position)";
+
+/// How many steps there are: it rises with each step added, and so does shapeVersion(). A step is therefore added
+/// rather than changed, or a store that the earlier one migrated would be taken for current.
+constexpr int stepCount = 37;
+
+/// Sets the number apart from any that a store of other origins may hold in the same place.
+constexpr int versionMark = 0x565A'0000;
 
 /// Oldest first. A step sees what the steps before it have done.
 std::vector<MigrationStep> steps()
@@ -113,8 +118,11 @@ MigrationOutcome migrate(WriteTransaction& transaction)
     const Query query = [&](const QString& sql, const Parameters& parameters) {
         return transaction.execute(sql, parameters);
     };
+    const std::vector<MigrationStep> all = steps();
+    Q_ASSERT_X(all.size() == stepCount, "migrate",
+               "every store that is migrated is stamped with the count of the steps");
     MigrationOutcome outcome;
-    for (const MigrationStep& step : steps()) {
+    for (const MigrationStep& step : all) {
         if (!step.when(query))
             continue;
         for (const Action& action : step.actions)
@@ -123,9 +131,9 @@ MigrationOutcome migrate(WriteTransaction& transaction)
     return outcome;
 }
 
-bool isCurrent(const Query& query)
+int shapeVersion()
 {
-    return std::ranges::none_of(steps(), [&](const MigrationStep& step) { return step.when(query); });
+    return versionMark + stepCount;
 }
 
 } // namespace vz::schema

@@ -16,14 +16,15 @@ struct MigrationOutcome {
     bool needsSLUpdate = false;
 };
 
-/// Brings the store of any earlier version to the current shape. The store has no version number: each step looks at
-/// the tables and acts only where they lack what it brings.
+/// Brings the store of any earlier version to the current shape. Each step looks at the tables and acts only where they
+/// lack what it brings, so a store whose number is not shapeVersion() is migrated whatever number it holds.
 MigrationOutcome migrate(WriteTransaction& transaction);
 
-/// Reads for the checks of the migration: within its transaction, or outside any.
-using Query = std::function<SQLResult(const QString& sql, const Parameters& parameters)>;
+/// The number that a store holds in its header once it has the current shape, so that a start which reads it there
+/// need not look at the tables. Stores of earlier versions hold none or another.
+int shapeVersion();
 
-/// Whether migrate() would find nothing to do, so that a start need not write to the store.
-bool isCurrent(const Query& query);
+/// Reads for the checks of a start: within its transaction, or outside any.
+using Query = std::function<SQLResult(const QString& sql, const Parameters& parameters)>;
 
 } // namespace vz::schema

@@ -26,16 +26,17 @@ bool failsWith(const WriteTransaction& transaction, StorageFault* fault)
     return false;
 }
 
-/// Whether the store needs no change, as nearly every start finds: then it is only read, on a connection of its own.
+/// Whether the store needs no change, as nearly every start finds: then it is only read, on the connection that reads
+/// for the rest of the run. A store that an earlier version left is written once, to take the number of its shape.
 bool isReady()
 {
-    DZDBConnection connection(Database::current().file(), DZDBConnection::Mode::ReadOnly);
-    const schema::Query read = [&](const QString& sql, const Parameters& parameters) {
-        return connection.execute(QueuedStatement(sql, parameters));
+    const schema::Query read = [](const QString& sql, const Parameters& parameters) {
+        return Database::current().read(sql, parameters);
     };
-    return !read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s, {}).isEmpty()
-           && read(u"PRAGMA journal_mode"_s, {}).scalar().to<QString>() == "wal"_L1 && schema::isCurrent(read)
-           && !lacksIndexes(read) && relisting::unlisted(read).empty();
+    return read(u"PRAGMA user_version"_s, {}).scalar().to<int>() == schema::shapeVersion()
+           && !read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s, {}).isEmpty()
+           && read(u"PRAGMA journal_mode"_s, {}).scalar().to<QString>() == "wal"_L1 && !lacksIndexes(read)
+           && relisting::unlisted(read).empty();
 }
 
 } // namespace
@@ -55,6 +56,7 @@ bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
     } else {
         outcome = schema::migrate(transaction);
     }
+    transaction.execute(u"PRAGMA user_version = %1"_s.arg(schema::shapeVersion()));
     // Inspections come back in the same transaction as the tables, and with the notice of them, so that a kill on the
     // way leaves the next start to do it all again.
     const auto unlisted = relisting::unlisted(

@@ -78,6 +78,7 @@ protected:
         ASSERT_TRUE(transaction.commit()) << qPrintable(transaction.error()->message);
     }
 
+    /// Earlier versions wrote no number of the shape into the store.
     void makeStore(int versionsBack)
     {
         database.reset();
@@ -85,7 +86,12 @@ protected:
         ASSERT_TRUE(start());
         for (const char* script : std::span(history).first(versionsBack))
             run(script);
+        if (versionsBack > 0)
+            setShapeVersion(0);
     }
+
+    static void setShapeVersion(int version) { run(qPrintable(u"PRAGMA user_version = %1"_s.arg(version))); }
+    int shapeVersion() { return database->read(u"PRAGMA user_version"_s).scalar().to<int>(); }
 
     /// The rows as texts, with "|" between the columns.
     std::vector<std::string> rows(const char* sql, int columnCount = 1)
@@ -146,6 +152,23 @@ TEST_F(SchemaTest, AStartThatFindsNothingToChangeDoesNotWrite)
     EXPECT_TRUE(otherWriter.commit());
 }
 
+TEST_F(SchemaTest, AStoreOfTheCurrentShapeThatAnEarlierVersionLeftIsWrittenOnceForTheNumberOfItsShape)
+{
+    ASSERT_TRUE(start());
+    const int current = shapeVersion();
+    setShapeVersion(0);
+    const auto created = declarations();
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(shapeVersion(), current);
+    EXPECT_EQ(declarations(), created);
+
+    database.emplace(std::chrono::milliseconds(50));
+    WriteTransaction otherWriter(DZDBConnection::Mode::KeepJournal);
+    EXPECT_TRUE(BaseDAO().createAndUpdateDatabase());
+    EXPECT_TRUE(otherWriter.commit());
+}
+
 TEST_F(SchemaTest, AFileWithoutTablesIsCreatedAfresh)
 {
     run("CREATE TABLE gone (id); DROP TABLE gone");
@@ -192,21 +215,25 @@ TEST_F(SchemaTest, EveryOlderShapeMigratesToThatOfAFreshStoreWithItsRows)
     }
 }
 
-TEST_F(SchemaTest, AColumnIsAddedWhereverItAloneIsMissing)
+TEST_F(SchemaTest, AColumnIsAddedWhereverItAloneIsMissingWhateverNumberTheStoreHolds)
 {
     makeStore(0);
     const auto fresh = columns();
+    const int current = shapeVersion();
 
-    for (const char* script :
-         {"ALTER TABLE pastinspection DROP scoreFormat", "ALTER TABLE averageInspectionScoresReportScore DROP format",
-          "ALTER TABLE servicelocation DROP inspectionscoredisplaydecimalplaces",
-          "ALTER TABLE message DROP serviceLocationTimezoneOffset"}) {
+    // None, as earlier versions leave; that of a later version; and one of another origin.
+    for (const auto& [script, version] : {std::pair{"ALTER TABLE pastinspection DROP scoreFormat", 0},
+                                          {"ALTER TABLE averageInspectionScoresReportScore DROP format", current + 1},
+                                          {"ALTER TABLE servicelocation DROP inspectionscoredisplaydecimalplaces", 7},
+                                          {"ALTER TABLE message DROP serviceLocationTimezoneOffset", 0}}) {
         SCOPED_TRACE(script);
         makeStore(0);
         run(script);
+        setShapeVersion(version);
 
         ASSERT_TRUE(start());
         EXPECT_EQ(columns(), fresh);
+        EXPECT_EQ(shapeVersion(), current);
     }
 }
 
