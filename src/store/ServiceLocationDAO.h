@@ -11,8 +11,10 @@ class SublocationSectionHash;
 /// The service locations that each person has downloaded, and the printed codes that mark their places.
 class ServiceLocationDAO : public BaseDAO {
 public:
-    /// By name.
+    /// By name, then by id.
     RefList<ServiceLocationListBase> loadServiceLocationList(const QString& personID, bool favoritesOnly = false) const;
+    /// All of the person's, in no order, for a list that arranges them itself.
+    RefList<ServiceLocationListBase> loadServiceLocationsToArrange(const QString& personID) const;
     /// An empty location, never null, when the person has not downloaded it.
     Ref<ServiceLocation> loadServiceLocation(const QString& serviceLocationID, const QString& personID,
                                              bool withContactData = true) const;

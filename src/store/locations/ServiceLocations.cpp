@@ -16,6 +16,16 @@ RefList<ServiceLocationListBase> ServiceLocationDAO::loadServiceLocationList(con
         .records<ServiceLocationListBase>();
 }
 
+// Sorting thousands of names costs the store more than reading them.
+RefList<ServiceLocationListBase> ServiceLocationDAO::loadServiceLocationsToArrange(const QString& personID) const
+{
+    return read(uR"(SELECT servicelocationid AS id, name, favorite
+                    FROM servicelocationdownloadeduser JOIN servicelocation USING (servicelocationid)
+                    WHERE personid = ?)"_s,
+                {personID})
+        .records<ServiceLocationListBase>();
+}
+
 Ref<ServiceLocation> ServiceLocationDAO::loadServiceLocation(const QString& serviceLocationID, const QString& personID,
                                                              bool withContactData) const
 {

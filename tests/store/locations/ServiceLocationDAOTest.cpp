@@ -41,6 +41,12 @@ TEST_F(ServiceLocationDAOTest, ALocationReadsBackOnlyForThePersonWhoDownloadedIt
     EXPECT_TRUE(dao.loadServiceLocation(harborTower, ann, false)->contacts().isNull());
 
     EXPECT_EQ(listOf(bob), "");
+    EXPECT_TRUE(dao.loadServiceLocationsToArrange(bob).isEmpty());
+    QStringList toArrange;
+    for (const auto& each : dao.loadServiceLocationsToArrange(ann))
+        toArrange.append(each->name());
+    toArrange.sort();
+    EXPECT_EQ(toArrange.join(u','), QString::fromStdString(listOf(ann)));
     EXPECT_TRUE(dao.loadServiceLocation(harborTower, bob)->id().isNull());
     EXPECT_FALSE(dao.getSLTemplateTime(harborTower, bob).isValid());
 }

@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace vz {
 
 namespace {
@@ -23,6 +25,30 @@ void markFavorites(const RefList<ServiceLocationListBase>& locations, const QStr
         favoriteIDs.insert(favorite->id());
     for (const auto& location : locations)
         location->setFavorite(favoriteIDs.contains(location->id()));
+}
+
+/// UTF-16 puts the code points above U+FFFF, as surrogates, below those from U+E000 to U+FFFF; this moves them above.
+char16_t rankOf(char16_t unit)
+{
+    if (unit < 0xD800)
+        return unit;
+    return unit >= 0xE000 ? char16_t(unit - 0x800) : char16_t(unit + 0x2000);
+}
+
+/// As the store orders names: by their UTF-8 bytes, which is the order of their code points.
+int compareAsStored(QStringView a, QStringView b)
+{
+    const auto [inA, inB] = std::ranges::mismatch(a, b);
+    if (inA == a.end() || inB == b.end())
+        return (inA != a.end()) - (inB != b.end());
+    return rankOf(inA->unicode()) < rankOf(inB->unicode()) ? -1 : 1;
+}
+
+/// Whether the store, which orders locations by name and then by id, puts `a` before `b`.
+bool isStoredBefore(const Ref<ServiceLocationListBase>& a, const Ref<ServiceLocationListBase>& b)
+{
+    const int byName = compareAsStored(a->name(), b->name());
+    return byName != 0 ? byName < 0 : a->id().toLongLong() < b->id().toLongLong();
 }
 
 List<int> idsOf(const LocationRows& rows)
@@ -47,8 +73,9 @@ bool LocationFetch::isDue(const RefList<ServiceLocationListBase>& stored, const 
 {
     if (stored.isEmpty() || BaseDAO::needsSLUpdate())
         return true;
-    // All were downloaded together, so one stands for the rest.
-    const QDateTime downloadTime = ServiceLocationDAO().getSLTemplateTime(stored.last()->id(), personID);
+    // All were downloaded together, so one stands for the rest: the last in the store's order.
+    const auto last = std::ranges::max_element(stored, isStoredBefore);
+    const QDateTime downloadTime = ServiceLocationDAO().getSLTemplateTime((*last)->id(), personID);
     return !downloadTime.isValid() || downloadTime.msecsTo(Clock::current().now()) > longestAge.count();
 }
 

@@ -18,7 +18,7 @@ class LocationFetch : public QObject {
 public:
     ~LocationFetch() override;
 
-    /// Whether the person's stored locations, given in the store's order, have to be downloaded again.
+    /// Whether the person's stored locations, given in any order, have to be downloaded again.
     static bool isDue(const RefList<ServiceLocationListBase>& stored, const QString& personID);
 
     bool isRunning() const { return m_user != nullptr; }

@@ -161,7 +161,7 @@ void ServiceLocationListView::remove()
 
 RefList<ServiceLocationListBase> ServiceLocationListView::showStoredLocations()
 {
-    const auto stored = ServiceLocationDAO().loadServiceLocationList(m_personID);
+    const auto stored = ServiceLocationDAO().loadServiceLocationsToArrange(m_personID);
     m_serviceLocations.setRows(arrangeLocations(stored));
     selectCurrentSL();
     return stored;
