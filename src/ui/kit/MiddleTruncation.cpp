@@ -3,6 +3,7 @@
 #include "platform/Literals.h"
 
 #include <QFontMetricsF>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -65,35 +66,44 @@ private:
     const TextWidth& m_widthOf;
 };
 
-/// Qt Quick lays text out unhinted.
-QFontMetricsF metricsAsDrawn(QFont font)
+/// Qt Quick lays text out in design metrics, unhinted, with the font as it is. An unhinted copy of the font would give
+/// the same widths, but it is a font of its own for the system to set up.
+const QTextOption& asDrawn()
 {
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return QFontMetricsF(font);
+    static const QTextOption option = [] {
+        QTextOption designMetrics;
+        designMetrics.setUseDesignMetrics(true);
+        return designMetrics;
+    }();
+    return option;
 }
 
 } // namespace
 
-QString truncateTextMiddle(const QString& text, double width, const TextWidth& widthOf)
+QString truncateTextMiddle(const QString& text, double width, const TextWidth& widthOf, std::optional<double> fullWidth)
 {
     if (width < narrowestWidth)
         return text;
-    const double fullWidth = widthOf(text);
-    if (fullWidth <= width)
+    if (!fullWidth)
+        fullWidth = widthOf(text);
+    if (*fullWidth <= width)
         return text;
     const Cutter cutter(text, widthOf);
-    return cutter.length() < 3 ? text : cutter.cut(fullWidth, width);
+    return cutter.length() < 3 ? text : cutter.cut(*fullWidth, width);
 }
 
 double MiddleTruncation::widthOf(const QString& text, const QFont& font)
 {
-    return metricsAsDrawn(font).horizontalAdvance(text);
+    return QFontMetricsF(font).horizontalAdvance(text, asDrawn());
 }
 
-QString MiddleTruncation::cut(const QString& text, const QFont& font, double width)
+QString MiddleTruncation::cut(const QString& text, const QFont& font, double width, double fullWidth)
 {
-    const QFontMetricsF metrics = metricsAsDrawn(font);
-    return truncateTextMiddle(text, width, [&](const QString& part) { return metrics.horizontalAdvance(part); });
+    if (fullWidth <= width)
+        return text;
+    const QFontMetricsF metrics(font);
+    return truncateTextMiddle(
+        text, width, [&](const QString& part) { return metrics.horizontalAdvance(part, asDrawn()); }, fullWidth);
 }
 
 } // namespace vz

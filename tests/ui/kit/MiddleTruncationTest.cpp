@@ -48,6 +48,14 @@ TEST_F(MiddleTruncatingLabelTest, DrawsWithinItsWidthAndIsWholeWhenThereIsRoom)
         EXPECT_TRUE(shown.startsWith(u"Ha"_s) && shown.endsWith(u"ng"_s) && shown.contains(u"..."_s));
         EXPECT_NEAR(label.childItems().first()->implicitWidth(), width - 8, 8);
     }
+
+    // A shorter text, or a larger font, is measured anew.
+    label.setProperty("text", u"Harbour Street"_s);
+    EXPECT_EQ(ui.texts().first(), u"Harbour Street"_s);
+    QFont font = label.property("font").value<QFont>();
+    font.setPixelSize(3 * font.pixelSize());
+    label.setProperty("font", font);
+    EXPECT_TRUE(label.property("isTruncated").toBool());
 }
 
 } // namespace
