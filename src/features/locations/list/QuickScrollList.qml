@@ -63,12 +63,17 @@ Rectangle {
                 onClicked: root.change(row.index)
             }
 
-            HeaderItemRenderer {
-                anchors.fill: parent
-                visible: row.glyph !== ""
-                icon: row.glyph
-                name: visible ? row.name : ""
-                isFirst: row.index === 0
+            // Made only in the few rows that head a section: the others come up sooner without it.
+            Repeater {
+                model: row.glyph !== "" ? 1 : 0
+
+                HeaderItemRenderer {
+                    width: row.width
+                    height: row.height
+                    icon: row.glyph
+                    name: row.name
+                    isFirst: row.index === 0
+                }
             }
         }
     }
