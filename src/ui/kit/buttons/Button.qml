@@ -66,7 +66,8 @@ T.Button {
             text: button.text
             font: button.font
             // A label too long for its button, as in some translations, gets a little smaller before it loses its end.
-            fontSizeMode: Text.HorizontalFit
+            // Only one that shows with a width is fitted: a fit to no width tries, and sets up, a font of each size.
+            fontSizeMode: visible && width > 0 ? Text.HorizontalFit : Text.FixedSize
             minimumPixelSize: Math.min(button.font.pixelSize, Theme.fontSmall)
             color: button.labelColor
             Accessible.ignored: true
