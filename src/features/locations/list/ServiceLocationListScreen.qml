@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Vadezod.Locations
@@ -69,37 +71,51 @@ ServiceLocationListView {
             id: searchGroup
 
             readonly property bool isOpen: view.mode === ServiceLocationListView.Search
+            property bool hasOpened
 
             width: parent.width
             height: isOpen ? Theme.touchTarget + 2 * Theme.spaceSmall : 0
             visible: isOpen || height > 0
             clip: true
             color: Theme.surface
-            onIsOpenChanged: isOpen ? searchBar.forceActiveFocus() : searchBar.focus = false
+            onIsOpenChanged: hasOpened = hasOpened || isOpen
 
             Behavior on height { NumberAnimation { duration: Theme.durationShort; easing.type: Easing.OutCubic } }
 
-            RowLayout {
-                x: Theme.spaceMedium
-                y: parent.height - height - Theme.spaceSmall
-                width: parent.width - x
-                spacing: 0
+            // Made when the search first opens, and kept: the list of locations comes up sooner without it.
+            Repeater {
+                model: searchGroup.hasOpened ? 1 : 0
 
-                SearchField {
-                    id: searchBar
-                    objectName: "searchBar"
-                    enabled: !view.isFetchingSLs
-                    text: view.serviceLocations.searchText
-                    onTextEdited: view.serviceLocations.searchText = text
-                    onActiveFocusChanged: if (!activeFocus) view.endEmptySearch()
-                }
+                RowLayout {
+                    x: Theme.spaceMedium
+                    y: searchGroup.height - height - Theme.spaceSmall
+                    width: searchGroup.width - x
+                    spacing: 0
 
-                Button {
-                    objectName: "cancelSearchButton"
-                    variant: Button.Plain
-                    horizontalPadding: Theme.spaceMedium
-                    text: Texts.get("flex.prompt.Cancel")
-                    onClicked: view.endSearch()
+                    Connections {
+                        target: searchGroup
+
+                        function onIsOpenChanged() { searchGroup.isOpen ? searchBar.forceActiveFocus() : searchBar.focus = false }
+                    }
+
+                    Component.onCompleted: searchBar.forceActiveFocus()
+
+                    SearchField {
+                        id: searchBar
+                        objectName: "searchBar"
+                        enabled: !view.isFetchingSLs
+                        text: view.serviceLocations.searchText
+                        onTextEdited: view.serviceLocations.searchText = text
+                        onActiveFocusChanged: if (!activeFocus) view.endEmptySearch()
+                    }
+
+                    Button {
+                        objectName: "cancelSearchButton"
+                        variant: Button.Plain
+                        horizontalPadding: Theme.spaceMedium
+                        text: Texts.get("flex.prompt.Cancel")
+                        onClicked: view.endSearch()
+                    }
                 }
             }
 
@@ -117,15 +133,20 @@ ServiceLocationListView {
             onRefresh: view.refresh()
         }
 
-        EmptyState {
-            readonly property bool isSearch: view.serviceLocations.searchText !== ""
+        // Made only while there is nothing to show.
+        Repeater {
+            model: view.serviceLocations.rows.count === 0 && !view.isFetchingSLs ? 1 : 0
 
-            objectName: "noLocations"
-            anchors.centerIn: locationList
-            visible: view.serviceLocations.rows.count === 0 && !view.isFetchingSLs
-            glyph: isSearch ? IconText.search : IconText.locationOutline
-            title: isSearch ? Texts.get("air.prompt.NoMatchingLocations") : Texts.get("air.prompt.NoLocations")
-            hint: isSearch ? "" : Texts.get("air.prompt.NoLocationsHint")
+            EmptyState {
+                readonly property bool isSearch: view.serviceLocations.searchText !== ""
+
+                objectName: "noLocations"
+                anchors.centerIn: locationList
+                width: Math.min(locationList.width - 2 * Theme.spaceLarge, 320)
+                glyph: isSearch ? IconText.search : IconText.locationOutline
+                title: isSearch ? Texts.get("air.prompt.NoMatchingLocations") : Texts.get("air.prompt.NoLocations")
+                hint: isSearch ? "" : Texts.get("air.prompt.NoLocationsHint")
+            }
         }
 
         InputShield {
@@ -135,12 +156,14 @@ ServiceLocationListView {
         }
     }
 
-    // Made when it is first shown, and kept: the list of locations comes up sooner without it.
+    // Made when it is first shown, and kept: the list of locations comes up sooner without it. It is loaded from its
+    // file, since a loader cannot make the bound components that this file declares.
     Loader {
         anchors.fill: parent
         anchors.topMargin: tabs.height
         active: view.showsInspections || item !== null
         visible: view.showsInspections
-        sourceComponent: InspectionsTab { objectName: "inspectionsTab" }
+        source: "InspectionsTab.qml"
+        onLoaded: item.objectName = "inspectionsTab"
     }
 }

@@ -128,9 +128,16 @@ void ServiceLocationListView::handleBackKey()
         View::handleBackKey();
 }
 
+// The rows are there before the QML is made, which then makes what they show rather than what an empty list shows.
+void ServiceLocationListView::classBegin()
+{
+    View::classBegin();
+    m_personID = AppData::getInstance().currentUser()->personID();
+    m_readAtCreation = showStoredLocations();
+}
+
 void ServiceLocationListView::initialize()
 {
-    m_personID = AppData::getInstance().currentUser()->personID();
     connect(&stage().screenFacts(), &ScreenFacts::resized, this, &ServiceLocationListView::showsBackButtonChanged);
     connect(&m_fetch, &LocationFetch::runningChanged, this, &ServiceLocationListView::isFetchingSLsChanged);
     connect(&m_fetch, &LocationFetch::listed, this, &ServiceLocationListView::showListed);
@@ -140,7 +147,9 @@ void ServiceLocationListView::initialize()
 
 void ServiceLocationListView::activate()
 {
-    if (!isFetchingSLs() && LocationFetch::isDue(showStoredLocations(), m_personID))
+    const auto readAtCreation = std::exchange(m_readAtCreation, nullptr);
+    if (!isFetchingSLs()
+        && LocationFetch::isDue(readAtCreation.isNull() ? showStoredLocations() : readAtCreation, m_personID))
         refresh();
     selectCurrentSL();
     if (viewData(routes::serviceLocationList).viewSavedInspections || m_mode == Mode::Inspections) {

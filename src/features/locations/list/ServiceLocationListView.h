@@ -51,6 +51,7 @@ signals:
     void showsBackButtonChanged();
 
 protected:
+    void classBegin() override;
     void initialize() override;
     void activate() override;
     void deactivate() override;
@@ -66,6 +67,8 @@ private:
     LocationList m_serviceLocations;
     LocationFetch m_fetch;
     QString m_personID;
+    /// What was read as the QML was made, until the first activation takes it.
+    RefList<ServiceLocationListBase> m_readAtCreation = nullptr;
     Mode m_mode = Mode::Download;
 };
 
