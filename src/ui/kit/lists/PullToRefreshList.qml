@@ -37,44 +37,65 @@ PullToRefreshListBase {
 
         Behavior on height { NumberAnimation { duration: Theme.durationShort; easing.type: Easing.OutCubic } }
 
-        Row {
+        // This and the prompt of a pull are made when they first show, and kept: a list comes up sooner without them.
+        Loader {
             anchors.centerIn: parent
-            spacing: Theme.spaceSmall
+            active: loadingGroup.visible || item !== null
 
-            BusySpinner {}
-            Prompt { text: Texts.get("air.prompt.Refreshing") }
+            sourceComponent: Row {
+                spacing: Theme.spaceSmall
+
+                BusySpinner {}
+                Prompt { text: Texts.get("air.prompt.Refreshing") }
+            }
         }
     }
 
-    Row {
-        objectName: "pullingGroup"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -root.scrollPosition - height
-        height: 60
-        spacing: Theme.spaceSmall
-        visible: root.pulled
-        opacity: root.pulled ? 1 : 0
+    // What a pull shows: it follows the pull through the bindings below, since what a loader makes sees nothing of
+    // the file around it.
+    component PullPrompt: Row {
+        id: prompt
 
-        Behavior on opacity { NumberAnimation { duration: Theme.durationShort } }
+        property bool armed
+        property bool pulled
+
+        spacing: Theme.spaceSmall
 
         Icon {
             objectName: "arrowImage"
             anchors.verticalCenter: parent.verticalCenter
             text: IconText.arrowDown
             color: Theme.primary
-            rotation: root.armed ? 180 : 0
+            rotation: prompt.armed ? 180 : 0
 
             Behavior on rotation {
-                enabled: root.pulled
+                enabled: prompt.pulled
                 NumberAnimation { duration: Theme.durationShort }
             }
         }
 
         Prompt {
             objectName: "loadText"
-            text: root.armed ? Texts.get("air.prompt.ReleaseToRefresh") : Texts.get("air.prompt.PullDownToRefresh")
+            text: prompt.armed ? Texts.get("air.prompt.ReleaseToRefresh") : Texts.get("air.prompt.PullDownToRefresh")
         }
     }
+
+    Loader {
+        id: pullingGroup
+        objectName: "pullingGroup"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -root.scrollPosition - height
+        height: 60
+        visible: root.pulled
+        opacity: root.pulled ? 1 : 0
+        active: visible || item !== null
+        sourceComponent: PullPrompt {}
+
+        Behavior on opacity { NumberAnimation { duration: Theme.durationShort } }
+    }
+
+    Binding { target: pullingGroup.item; property: "armed"; value: root.armed; when: pullingGroup.item !== null }
+    Binding { target: pullingGroup.item; property: "pulled"; value: root.pulled; when: pullingGroup.item !== null }
 
     RowList {
         id: list
