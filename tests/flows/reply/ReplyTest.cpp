@@ -224,7 +224,7 @@ TEST_P(Reply, RefusesAFileOnlyAboveTheLimit)
         EXPECT_EQ(fileSizeText(bytes), QLatin1StringView(text));
 }
 
-TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredAndKeepsTheRestOfTheDraft)
+TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredOrReadAndKeepsTheRestOfTheDraft)
 {
     openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
     ui.type("messageInput", u"On our way"_s);
@@ -237,6 +237,13 @@ TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredAndKeepsTheRestOfTheDraft)
         ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
     }
     EXPECT_TRUE(ui.shows(text("air.error.PictureNotStored")));
+    ui.tap("okButton");
+    EXPECT_EQ(fileRows().size(), 1);
+    userPicks({fileWith(u"damaged.jpg"_s, "no picture")});
+    ui.tap("attachButton");
+    ui.tap("Choose Photo");
+    ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
+    EXPECT_TRUE(ui.shows(text("air.error.PictureUnreadable")));
     ui.tap("okButton");
     EXPECT_EQ(fileRows().size(), 1);
 
