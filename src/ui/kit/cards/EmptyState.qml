@@ -9,7 +9,7 @@ Column {
     property string title
     property string hint
 
-    width: Math.min(parent.width - 2 * Theme.spaceLarge, 320)
+    width: Math.min(parent.width - 2 * Theme.spaceLarge, ScreenFacts.isTablet ? 400 : 320)
     spacing: Theme.spaceMedium
 
     Rectangle {
