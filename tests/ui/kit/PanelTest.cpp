@@ -216,6 +216,26 @@ TEST_F(FilterFormTest, ACalloutGrowsToShowEveryChoiceOfItsSecondPage)
     }
 }
 
+TEST_F(FilterFormTest, ACalloutShrinksToAShortSecondPage)
+{
+    ui.load(uR"(
+        Button { id: filter; text: "Filter"; onClicked: panel.open(filter) }
+        SidePanel {
+            id: panel
+            calloutHeight: form.contentHeight
+            FilterForm {
+                id: form
+                Repeater { model: 7; ChoiceFilter { required property int index; title: "Choice " + index } }
+                ChoiceFilter { title: "Area"; labels: ["Any", "Lobby"] }
+            }
+        })"_s);
+    ui.tap("Filter");
+    ui.tap("Area");
+    ui.settle();
+    const QQuickItem& list = ui.find("filterList");
+    EXPECT_NEAR(list.height(), list.property("contentHeight").toDouble(), 1);
+}
+
 // A filter that stores each choice it is told of, in `told`.
 const QString areaFilter = uR"(
     Button { id: filter; text: "Filter"; onClicked: panel.open(filter) }
