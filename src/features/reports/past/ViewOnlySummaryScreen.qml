@@ -18,7 +18,7 @@ ViewOnlySummaryView {
 
     FormScroller {
         anchors.fill: parent
-        maximumContentWidth: Theme.cardRowWidth
+        maximumContentWidth: Theme.cardWidth
 
         TitledContainer {
             icon: IconText.clipBoard

@@ -11,7 +11,7 @@ MessageDetailGeneralView {
         anchors.fill: parent
         padding: Theme.spaceMedium
         spacing: Theme.spaceMedium
-        maximumContentWidth: Theme.cardRowWidth - 2 * padding
+        maximumContentWidth: Theme.cardWidth
 
         ShadowContainer {
             spacing: 0
