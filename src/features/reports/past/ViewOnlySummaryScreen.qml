@@ -42,11 +42,12 @@ ViewOnlySummaryView {
             TitledContainer {
                 id: card
 
+                required property string glyph
                 required property string name
                 required property string value
 
                 objectName: "noteCard"
-                icon: IconText.note
+                icon: glyph
                 title: name
                 padding: Theme.spaceTiny + 10
 
