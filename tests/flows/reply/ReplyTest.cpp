@@ -66,6 +66,55 @@ TEST_P(Reply, OfTheStaffCarriesBothTextsTheAnswersAndTheFilesThatWereKept)
     EXPECT_FALSE(app().isShowing(routes::workOrderReply));
 }
 
+TEST_P(Reply, MarksWhatARefusedPostLacksShowsItAndDropsEachMarkOnceItIsThere)
+{
+    const QString visitQuestion = u"Is another visit needed?"_s;
+    for (const dev::PostQuestions& questions : server.world().workOrderSetup.postQuestions) {
+        for (const auto& question : questions.questions->questions())
+            question->setRequired(question->prompt() == visitQuestion);
+    }
+    openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
+    QQuickItem& form = ui.find("form");
+    const auto isMarked = [this](const char* name) {
+        QQuickItem* item = &ui.find(name);
+        while (item && !item->property("missing").isValid())
+            item = item->parentItem();
+        return item && item->property("missing").toBool();
+    };
+    const auto visitMarked = [&] {
+        for (QQuickItem* display : ui.findAll("questionDisplay")) {
+            if (display->property("prompt").toString().startsWith(visitQuestion))
+                return display->property("missing").toBool();
+        }
+        ADD_FAILURE() << "No visit question";
+        return false;
+    };
+    const auto isInView = [&form](QQuickItem& item) {
+        const QRectF area = item.mapRectToItem(&form, QRectF({}, item.size()));
+        return area.top() >= 0 && area.bottom() <= form.height();
+    };
+    ui.type("messageInput", u"  "_s);
+    ui.type("internalNoteInput", u"Bring the ladder\n"_s.repeated(30));
+    form.setProperty("contentY", form.property("contentHeight").toReal() - form.height());
+    ui.settle();
+    ASSERT_FALSE(isInView(ui.find("messageInput")));
+    EXPECT_FALSE(isMarked("messageInput") || visitMarked());
+
+    ui.tap("sendButton");
+    EXPECT_TRUE(isMarked("messageInput") && visitMarked());
+    EXPECT_FALSE(isMarked("internalNoteInput"));
+    EXPECT_TRUE(isInView(ui.find("messageInput")));
+    ASSERT_TRUE(says(u"air.error.ReplyIncomplete"_s));
+    ui.tap("okButton");
+    ui.type("messageInput", u"Tiles are in."_s);
+    EXPECT_FALSE(isMarked("messageInput"));
+    EXPECT_TRUE(visitMarked());
+    ui.tap("Yes");
+    EXPECT_FALSE(visitMarked());
+    send();
+    EXPECT_EQ(textIn(posted(replyCall), u"message"), u"Tiles are in."_s);
+}
+
 TEST_P(Reply, OfAClientHasNoNoteAndNoInternalFile)
 {
     openForm(demo::client, demo::ceilingLeak, "replyBtn");
@@ -175,7 +224,7 @@ TEST_P(Reply, RefusesAFileOnlyAboveTheLimit)
         EXPECT_EQ(fileSizeText(bytes), QLatin1StringView(text));
 }
 
-TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredAndKeepsTheRestOfTheDraft)
+TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredOrReadAndKeepsTheRestOfTheDraft)
 {
     openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
     ui.type("messageInput", u"On our way"_s);
@@ -188,6 +237,13 @@ TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredAndKeepsTheRestOfTheDraft)
         ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
     }
     EXPECT_TRUE(ui.shows(text("air.error.PictureNotStored")));
+    ui.tap("okButton");
+    EXPECT_EQ(fileRows().size(), 1);
+    userPicks({fileWith(u"damaged.jpg"_s, "no picture")});
+    ui.tap("attachButton");
+    ui.tap("Choose Photo");
+    ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
+    EXPECT_TRUE(ui.shows(text("air.error.PictureUnreadable")));
     ui.tap("okButton");
     EXPECT_EQ(fileRows().size(), 1);
 
