@@ -142,7 +142,6 @@ ServiceLocationListView {
 
                 objectName: "noLocations"
                 anchors.centerIn: locationList
-                width: Math.min(locationList.width - 2 * Theme.spaceLarge, 320)
                 glyph: isSearch ? IconText.search : IconText.locationOutline
                 title: isSearch ? Texts.get("air.prompt.NoMatchingLocations") : Texts.get("air.prompt.NoLocations")
                 hint: isSearch ? "" : Texts.get("air.prompt.NoLocationsHint")
