@@ -8,9 +8,12 @@ Rectangle {
         GradientStop { position: 1; color: Theme.primaryDark }
     }
 
+    // The mark is read on its own thread while the first screen is built, which takes far longer: the window's first
+    // frame, which shows this, has it all the same.
     Logo {
         anchors.centerIn: parent
         size: ScreenFacts.isTablet ? 160 : 112
         inverse: true
+        asynchronous: true
     }
 }
