@@ -25,6 +25,10 @@ TEST(QmlCatalogTest, NamesEveryQmlFileOfTheLinkedModulesDownToTheDeepestFolder)
         ++files;
     }
     EXPECT_GT(files, 50);
+
+    EXPECT_FALSE(catalog.contains(u"NoScreenOfThisName"_s));
+    catalog.add(u"NoScreenOfThisName"_s, QUrl::fromLocalFile(u"/elsewhere/NoScreenOfThisName.qml"_s));
+    EXPECT_TRUE(catalog.contains(u"NoScreenOfThisName"_s));
 }
 
 TEST_F(StageTest, TypingEndsBeforeATapOrTheBackKeyActs)
