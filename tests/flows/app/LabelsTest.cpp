@@ -41,7 +41,7 @@ TEST_F(Labels, MeetTheirValuesAsEachLanguageWritesThem)
          {u"Sous-empl.\u00a0: Annex Sect.\u00a0: Hall"_s, u"Sous-emplacement\u00a0: Aucun"_s, u"Élément\u00a0: Door"_s,
           u"Client\u00a0: Meridian"_s, u"via\u00a0:  al@example.com"_s}},
         {u"es"_s,
-         {u"Sububic.: Annex Secc.: Hall"_s, u"Sububicación: Ninguna"_s, u"Elemento: Door"_s, u"Cliente: Meridian"_s,
+         {u"Subub.: Annex Secc.: Hall"_s, u"Sububicación: Ninguna"_s, u"Elemento: Door"_s, u"Cliente: Meridian"_s,
           u"vía:  al@example.com"_s}},
     };
     for (const auto& each : cases) {
