@@ -1,6 +1,7 @@
 #include "ReplyFixture.h"
 #include "features/workorders/compose/FileAttachmentGroup.h"
 #include "features/workorders/compose/FileSizeText.h"
+#include "model/VZResourceManager.h"
 #include "support/Faults.h"
 
 #include <QFile>
@@ -222,6 +223,26 @@ TEST_P(Reply, RefusesAFileOnlyAboveTheLimit)
     for (const auto& [bytes, text] :
          {std::pair{999, "999 bytes"}, {1000, "0.98 KB"}, {1023999, "1000 KB"}, {1 << 20, "1 MB"}})
         EXPECT_EQ(fileSizeText(bytes), QLatin1StringView(text));
+}
+
+using FileSizes = Fixture;
+
+TEST_F(FileSizes, TakeTheDecimalSignOfTheDeviceAndNoGroupSeparator)
+{
+    const struct {
+        QString language, locale, oneAndAHalfKilobytes, nearlyAMegabyte;
+    } cases[] = {{u"fr"_s, u"fr_CA"_s, u"1,5 Ko"_s, u"1000 Ko"_s},
+                 {u"es"_s, u"es_ES"_s, u"1,5 KB"_s, u"1000 KB"_s},
+                 {u"pt"_s, u"pt_BR"_s, u"1,5 KB"_s, u"1000 KB"_s},
+                 {u"fr"_s, u"en_US"_s, u"1.5 Ko"_s, u"1000 Ko"_s},
+                 {u"en-US"_s, u"en_US"_s, u"1.5 KB"_s, u"1000 KB"_s}};
+    for (const auto& each : cases) {
+        device.languageCode = each.language;
+        device.localeName = each.locale;
+        VZResourceManager::updateLocale();
+        EXPECT_EQ(fileSizeText(1536), each.oneAndAHalfKilobytes) << each.locale.toStdString();
+        EXPECT_EQ(fileSizeText(1023999), each.nearlyAMegabyte) << each.locale.toStdString();
+    }
 }
 
 TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredOrReadAndKeepsTheRestOfTheDraft)
