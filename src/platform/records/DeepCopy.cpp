@@ -46,9 +46,33 @@ private:
     void fill(Record& target, const Record& source)
     {
         for (const Field& field : source.recordType().fields()) {
-            if (field.isStored())
+            if (!field.isStored())
+                continue;
+            switch (field.kind) {
+            case FieldKind::Flag:
+                copyMember<bool>(field, target, source);
+                break;
+            case FieldKind::Integer:
+                copyMember<int>(field, target, source);
+                break;
+            case FieldKind::Number:
+                copyMember<double>(field, target, source);
+                break;
+            case FieldKind::Text:
+                copyMember<QString>(field, target, source);
+                break;
+            default:
                 field.restore(target, copy(field.read(source)));
+            }
         }
+    }
+
+    /// A plain value as it is, which is what reading it and putting it back would give.
+    template <typename T>
+    static void copyMember(const Field& field, Record& target, const Record& source)
+    {
+        // The target is no constant, only what member() gives for it.
+        *static_cast<T*>(const_cast<void*>(field.member(target))) = *static_cast<const T*>(field.member(source));
     }
 
     void fill(Object& target, const Object& source)
