@@ -34,7 +34,7 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(Compression)
 
-    void begin(bool isLast);
+    void begin();
 
     QByteArray m_open; ///< The bytes of no part yet, after the window of those before them.
     qsizetype m_primed = 0;
