@@ -166,9 +166,14 @@ void Writer::writeHeld(const Ref<ValueList>& list)
     if (!open(Marker::Array, list.get(), list.use_count(), [&] { return list; }))
         return;
     writeCount(list->items().size());
-    writeNamedMembers({});
-    for (const Value& item : list->items())
-        write(item);
+    writeCount(0); // No named members.
+    for (const Value& item : list->items()) {
+        // Most entries are records.
+        if (const auto* record = item.getIf<Ref<Record>>())
+            writeField(HeldRecord{record->get(), record->use_count()});
+        else
+            write(item);
+    }
 }
 
 /// Whether the content must follow: always for what has no identity of its own.
@@ -196,6 +201,12 @@ void Writer::writeBytes(const QByteArray& bytes)
     m_output.bytes(bytes);
 }
 
+void Writer::writeNewText(Marker marker, const QString& text)
+{
+    m_output.write(marker);
+    writeNewText(text);
+}
+
 /// A text that is not empty, or a reference to it where it came before.
 void Writer::writeNewText(const QString& text)
 {
@@ -221,37 +232,30 @@ quint32 Writer::writeTraits(quint32 kind, const QString& alias, const QStringLis
     return *m_traits.insert(key, quint32(m_traits.size()));
 }
 
-const Writer::Plan& Writer::writeTraits(const Record& record, const RecordType& type)
+const Writer::Plan& Writer::writeNewTraits(const Record& record, const RecordType& type)
 {
-    const Plan*& recent = m_recentPlans[quintptr(&type) / alignof(RecordType) % m_recentPlans.size()];
-    if (!recent || recent->type != &type) {
-        const auto known = std::ranges::find(m_plans, &type, [](const auto& plan) { return plan->type; });
-        if (known == m_plans.end()) {
-            auto plan = std::make_unique<Plan>(Plan{.type = &type, .traits = 0, .steps = {}});
-            QStringList names;
-            for (const Field& field : type.fields()) {
-                if (!field.isStored())
-                    continue;
-                names.append(field.name);
-                const auto offset = field.member ? static_cast<const char*>(field.member(record))
-                                                       - reinterpret_cast<const char*>(&record)
-                                                 : 0;
-                const bool isReadInPlace = field.member || field.heldRecord || field.linked;
-                plan->steps.push_back({isReadInPlace ? field.kind : FieldKind::Other, quint32(offset), &field});
-            }
-            plan->traits = writeTraits(0, m_aliases.aliasOf(type), names);
-            recent = m_plans.emplace_back(std::move(plan)).get();
-            return *recent;
-        }
+    const Plan*& recent = m_recentPlans[recentIndex(type)];
+    if (const auto known = std::ranges::find(m_plans, &type, [](const auto& plan) { return plan->type; });
+        known != m_plans.end()) {
         recent = known->get();
+        writeTraitsReference(recent->traits);
+        return *recent;
     }
-    writeTraitsReference(recent->traits);
-    return *recent;
-}
 
-void Writer::writeTraitsReference(quint32 index)
-{
-    m_output.u29(quint64(index) << 2 | Inline);
+    auto plan = std::make_unique<Plan>(Plan{.type = &type, .traits = 0, .steps = {}});
+    QStringList names;
+    for (const Field& field : type.fields()) {
+        if (!field.isStored())
+            continue;
+        names.append(field.name);
+        const auto offset =
+            field.member ? static_cast<const char*>(field.member(record)) - reinterpret_cast<const char*>(&record) : 0;
+        const bool isReadInPlace = field.member || field.heldRecord || field.linked;
+        plan->steps.push_back({isReadInPlace ? field.kind : FieldKind::Other, quint32(offset), &field});
+    }
+    plan->traits = writeTraits(0, m_aliases.aliasOf(type), names);
+    recent = m_plans.emplace_back(std::move(plan)).get();
+    return *recent;
 }
 
 void Writer::writeNamedMembers(const std::vector<Object::Member>& members)

@@ -64,14 +64,15 @@ private:
     void writeHeld(const Ref<ValueList>& list);
     void writeRecord(const Record& record, long holders);
     void writeFields(const Record& record, const Plan& plan);
-    void writeField(const QString& text)
+    /// Most texts of a record are absent or empty, and take a byte or two: the empty one its marker and length 0.
+    Q_ALWAYS_INLINE void writeField(const QString& text)
     {
-        if (text.isNull()) {
+        if (text.isNull())
             m_output.write(Marker::Null);
-        } else {
-            m_output.write(Marker::String);
-            writeText(text);
-        }
+        else if (text.isEmpty())
+            m_output.write(quint16(quint16(Marker::String) << 8 | Inline));
+        else
+            writeNewText(Marker::String, text);
     }
     void writeField(HeldRecord held);
     void writeLink(const Ref<const Record>& record);
@@ -92,10 +93,24 @@ private:
             writeNewText(text);
     }
     void writeNewText(const QString& text);
+    /// `marker`, and then the text.
+    void writeNewText(Marker marker, const QString& text);
     quint32 writeTraits(quint32 kind, const QString& alias, const QStringList& sealedNames = {});
     /// Writes the traits of `record`'s type, and gives the plan for its fields.
-    const Plan& writeTraits(const Record& record, const RecordType& type);
-    void writeTraitsReference(quint32 index);
+    Q_ALWAYS_INLINE const Plan& writeTraits(const Record& record, const RecordType& type)
+    {
+        if (const Plan* recent = m_recentPlans[recentIndex(type)]; recent && recent->type == &type) {
+            writeTraitsReference(recent->traits);
+            return *recent;
+        }
+        return writeNewTraits(record, type);
+    }
+    const Plan& writeNewTraits(const Record& record, const RecordType& type);
+    size_t recentIndex(const RecordType& type) const
+    {
+        return quintptr(&type) / alignof(RecordType) % m_recentPlans.size();
+    }
+    void writeTraitsReference(quint32 index) { m_output.u29(quint64(index) << 2 | Inline); }
     void writeNamedMembers(const std::vector<Object::Member>& members);
 
     void writeFormed(const Ref<const FormedValue>& formed);
