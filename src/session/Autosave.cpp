@@ -10,23 +10,61 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
+#include <vector>
 
 namespace vz {
 namespace {
 
-/// A copy with the pending entries committed, which leaves the original alone. Only the services with something pending
-/// are its own: the user waits for every save, and copying the others would take longer than all the rest of it.
-Ref<Inspection> committedCopy(const Ref<Inspection>& inspection)
+/// A copy with the pending entries committed, which leaves the original alone, and the pictures of its committed
+/// entries.
+struct CommittedCopy {
+    Ref<Inspection> inspection;
+    QStringList pictures;
+};
+
+/// Runs `work` on another thread, or here when there is no thread to be had.
+template <typename Work>
+auto started(Work work) -> std::future<decltype(work())>
+{
+    try {
+        return std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error&) {
+        std::promise<decltype(work())> result;
+        result.set_value(work());
+        return result.get_future();
+    }
+}
+
+/// Only the services with something pending are the copy's own: the user waits for every save, and copying the others
+/// would take longer than all the rest of it.
+CommittedCopy committedCopy(const Ref<Inspection>& inspection)
 {
     const auto isPending = [](const auto& item) { return item->currentDetail()->hasContent(); };
     QSet<const Record*> changing{inspection.get()};
+    std::vector<Ref<JobTemplateService>> shared; ///< In the order of the list, and null where the copy has its own.
     for (const auto& service : inspection->serviceList().all()) {
-        if (!isPending(service) && std::ranges::none_of(service->trackingItems().all(), isPending))
+        if (!isPending(service) && std::ranges::none_of(service->trackingItems().all(), isPending)) {
+            shared.push_back(service);
             continue;
+        }
+        shared.push_back(nullptr);
         changing << service.get() << service->currentDetail().get();
         for (const auto& item : service->trackingItems().all())
             changing << item.get() << item->currentDetail().get();
     }
+    // The copy reads nothing of the services that it shares, so their pictures are read meanwhile: they lie all over
+    // the memory, and reading them keeps a thread waiting for most of the time it takes.
+    auto sharedPictures = started([&shared] {
+        std::vector<QStringList> pictures(shared.size());
+        for (size_t index = 0; index < shared.size(); ++index) {
+            if (shared[index])
+                InspectionDAO::addPicturesOf(*shared[index], pictures[index]);
+        }
+        return pictures;
+    });
+
     const auto copy = partialCopy(inspection, [&](const Record& record) {
                           return !changing.contains(&record);
                       }).to<Ref<Inspection>>();
@@ -38,7 +76,18 @@ Ref<Inspection> committedCopy(const Ref<Inspection>& inspection)
             own << service.get();
     }
     copy->addDetails([&](const JobTemplateService& service) { return own.contains(&service); });
-    return copy;
+
+    CommittedCopy committed{copy, {}};
+    const std::vector<QStringList> picturesOfShared = sharedPictures.get();
+    auto ofShared = picturesOfShared.begin();
+    for (const auto& service : copy->serviceList().all()) {
+        if (own.contains(service.get()))
+            InspectionDAO::addPicturesOf(*service, committed.pictures);
+        else
+            committed.pictures += *ofShared;
+        ++ofShared;
+    }
+    return committed;
 }
 
 Stored saveCopyOf(const Ref<Inspection>& inspection)
@@ -51,8 +100,8 @@ Stored saveCopyOf(const Ref<Inspection>& inspection)
     if (*isFinishedOrDeleted)
         return Stored::done();
     const auto copy = committedCopy(inspection);
-    copy->setCompletedDate(Clock::current().now());
-    return dao.saveInspection(copy);
+    copy.inspection->setCompletedDate(Clock::current().now());
+    return dao.saveInspection(copy.inspection, copy.pictures);
 }
 
 } // namespace

@@ -44,6 +44,11 @@ public:
     /// meanwhile.
     [[nodiscard]] Stored saveInspection(Ref<Inspection> inspection, bool finished = false,
                                         bool keepStatus = false) const;
+    /// The same, for a caller that has read the pictures of its committed entries already, as addPicturesOf() gives
+    /// them for each of its services in turn: the file of any that is missing goes at the next purge.
+    [[nodiscard]] Stored saveInspection(Ref<Inspection> inspection, const QStringList& pictures) const;
+    /// Adds to `paths` the pictures of the committed entries of `service` and its tracking items, as a save reads them.
+    static void addPicturesOf(const JobTemplateService& service, QStringList& paths);
     /// Whether it has been queued for upload or deleted, so that there is no work in it left to save. Nothing when the
     /// store cannot tell: then neither answer is safe to act on.
     std::optional<bool> isFinishedOrDeleted(const Inspection& inspection) const;
@@ -152,6 +157,8 @@ private:
     using ServicesByID = QHash<QString, Ref<JobTemplateService>>;
 
     static void insertInspectionRow(const Ref<Inspection>& inspection);
+    Stored saveInspection(Ref<Inspection> inspection, std::optional<QStringList> pictures, bool finished,
+                          bool keepStatus) const;
     static QString awaitInspectionID(const Inspection& inspection);
     static void deleteInspection(const QString& inspectionID, const QString& UID, Callback<> callback);
 

@@ -1,6 +1,7 @@
 #include "store/inspections/InspectionRows.h"
 
 #include "model/inspection/Inspection.h"
+#include "store/InspectionDAO.h"
 
 namespace vz {
 
@@ -15,18 +16,22 @@ QueuedStatement pictureRows(const Inspection& inspection, const QStringList& pat
 QStringList picturesOf(const Inspection& inspection)
 {
     QStringList paths;
+    for (const auto& service : inspection.serviceList().all())
+        InspectionDAO::addPicturesOf(*service, paths);
+    return paths;
+}
+
+void InspectionDAO::addPicturesOf(const JobTemplateService& service, QStringList& paths)
+{
     const auto collect = [&paths](const ServiceBase& item) {
         for (const auto& detail : item.details().all()) {
             if (!detail->imageURL().isEmpty())
                 paths.append(detail->imageURL());
         }
     };
-    for (const auto& service : inspection.serviceList().all()) {
-        collect(*service);
-        for (const auto& item : service->trackingItems().all())
-            collect(*item);
-    }
-    return paths;
+    collect(service);
+    for (const auto& item : service.trackingItems().all())
+        collect(*item);
 }
 
 void addStatusChange(Batch& batch, const QString& inspectionID, bool finished)

@@ -34,6 +34,17 @@ Ref<Inspection> InspectionDAO::loadInspection(const QString& inspectionID) const
 
 Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bool keepStatus) const
 {
+    return saveInspection(std::move(inspection), std::nullopt, finished, keepStatus);
+}
+
+Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, const QStringList& pictures) const
+{
+    return saveInspection(std::move(inspection), std::optional(pictures), false, false);
+}
+
+Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, std::optional<QStringList> pictures, bool finished,
+                                     bool keepStatus) const
+{
     if (!inspection)
         return StorageFault::Unknown;
     if (inspection->id().isNull())
@@ -42,7 +53,8 @@ Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, 
         return StorageFault::Unknown;
 
     // The pictures' own writes may have failed or still be queued, and a file without a row would be purged.
-    Batch rows = pictureRows(*inspection, picturesOf(*inspection));
+    Q_ASSERT(!pictures || *pictures == picturesOf(*inspection));
+    Batch rows = pictureRows(*inspection, pictures ? *pictures : picturesOf(*inspection));
     if (!keepStatus)
         addStatusChange(rows, inspection->id(), finished);
 
