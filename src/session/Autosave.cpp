@@ -10,18 +10,20 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <future>
+#include <memory>
 #include <system_error>
 #include <vector>
 
 namespace vz {
 namespace {
 
-/// A copy with the pending entries committed, which leaves the original alone, and the pictures of its committed
-/// entries.
+/// A copy with the pending entries committed, which leaves the original alone.
 struct CommittedCopy {
     Ref<Inspection> inspection;
-    QStringList pictures;
+    /// The pictures of its committed entries, once its snapshot is made; empty when the store is to read them itself.
+    std::function<QStringList()> pictures;
 };
 
 /// Runs `work` on another thread, or here when there is no thread to be had.
@@ -45,7 +47,14 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
     QSet<const Record*> changing{inspection.get()};
     std::vector<Ref<JobTemplateService>> shared; ///< In the order of the list, and null where the copy has its own.
     for (const auto& service : inspection->serviceList().all()) {
-        if (!isPending(service) && std::ranges::none_of(service->trackingItems().all(), isPending)) {
+        // The lists of entries are made here if they are not yet, as the store would make them to read the pictures.
+        service->details();
+        bool isChanging = isPending(service);
+        for (const auto& item : service->trackingItems().all()) {
+            item->details();
+            isChanging = isChanging || isPending(item);
+        }
+        if (!isChanging) {
             shared.push_back(service);
             continue;
         }
@@ -54,40 +63,50 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
         for (const auto& item : service->trackingItems().all())
             changing << item.get() << item->currentDetail().get();
     }
-    // The copy reads nothing of the services that it shares, so their pictures are read meanwhile: they lie all over
-    // the memory, and reading them keeps a thread waiting for most of the time it takes.
-    auto sharedPictures = started([&shared] {
-        std::vector<QStringList> pictures(shared.size());
-        for (size_t index = 0; index < shared.size(); ++index) {
-            if (shared[index])
-                InspectionDAO::addPicturesOf(*shared[index], pictures[index]);
-        }
-        return pictures;
-    });
+
+    // Nothing changes the services that the copy shares until it is stored, and only the writing of its snapshot reads
+    // them. So their pictures are read meanwhile on another thread: they lie all over the memory, and a thread that
+    // reads them waits for most of the time it takes. Without an id the save waits for it, and the answers that
+    // arrive meanwhile may change anything; then the store reads them itself.
+    std::shared_ptr<std::future<std::vector<QStringList>>> sharedPictures;
+    if (!inspection->id().isNull()) {
+        sharedPictures = std::make_shared<std::future<std::vector<QStringList>>>(started([shared = std::move(shared)] {
+            std::vector<QStringList> pictures(shared.size());
+            for (size_t index = 0; index < shared.size(); ++index) {
+                if (shared[index])
+                    InspectionDAO::addPicturesOf(*shared[index], pictures[index]);
+            }
+            return pictures;
+        }));
+    }
 
     const auto copy = partialCopy(inspection, [&](const Record& record) {
                           return !changing.contains(&record);
                       }).to<Ref<Inspection>>();
     // Those that it shares have nothing to commit, and a walk through them all meets each one cold.
-    QSet<const Record*> own;
+    auto own = std::make_shared<QSet<const Record*>>();
     auto original = inspection->serviceList().all().begin();
     for (const auto& service : copy->serviceList().all()) {
         if (service != *original++)
-            own << service.get();
+            *own << service.get();
     }
-    copy->addDetails([&](const JobTemplateService& service) { return own.contains(&service); });
+    copy->addDetails([&](const JobTemplateService& service) { return own->contains(&service); });
+    if (!sharedPictures)
+        return {copy, {}};
 
-    CommittedCopy committed{copy, {}};
-    const std::vector<QStringList> picturesOfShared = sharedPictures.get();
-    auto ofShared = picturesOfShared.begin();
-    for (const auto& service : copy->serviceList().all()) {
-        if (own.contains(service.get()))
-            InspectionDAO::addPicturesOf(*service, committed.pictures);
-        else
-            committed.pictures += *ofShared;
-        ++ofShared;
-    }
-    return committed;
+    // It is called while the save holds the copy, and holds no reference of its own, which the snapshot would count.
+    return {copy, [copy = std::weak_ptr<const Inspection>(copy), own, sharedPictures] {
+                QStringList pictures;
+                const std::vector<QStringList> ofShared = sharedPictures->get();
+                for (size_t index = 0; const auto& service : copy.lock()->serviceList().all()) {
+                    if (own->contains(service.get()))
+                        InspectionDAO::addPicturesOf(*service, pictures);
+                    else
+                        pictures += ofShared[index];
+                    ++index;
+                }
+                return pictures;
+            }};
 }
 
 Stored saveCopyOf(const Ref<Inspection>& inspection)

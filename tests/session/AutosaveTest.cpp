@@ -58,6 +58,9 @@ TEST_F(AutosaveTest, RecordsThePicturesOfTheCommittedEntriesOfTheServicesThatItC
     committedWith(services[1], u"images/copied.jpg"_s);
     services[1]->currentDetail()->setImageURL(u"images/pending.jpg"_s);
     committedWith(services[2], u"images/last.jpg"_s);
+    // One without its id yet is saved another way.
+    waitForWrites();
+    ASSERT_FALSE(inspection->id().isNull());
 
     ASSERT_TRUE(Autosave().saveInspectionInProgress());
 

@@ -23,15 +23,20 @@ QStringList picturesOf(const Inspection& inspection)
 
 void InspectionDAO::addPicturesOf(const JobTemplateService& service, QStringList& paths)
 {
-    const auto collect = [&paths](const ServiceBase& item) {
-        for (const auto& detail : item.details().all()) {
-            if (!detail->imageURL().isEmpty())
-                paths.append(detail->imageURL());
+    // The entries are read where they lie: a reference taken to each would change counts that the other thread reads.
+    const auto entriesOf = [](const auto& list) -> const std::vector<Value>& {
+        return ValueTraits<std::remove_cvref_t<decltype(list)>>::body(list)->items();
+    };
+    const auto collect = [&](const ServiceBase& item) {
+        for (const Value& entry : entriesOf(item.details())) {
+            const auto& detail = static_cast<const InspectionDetail&>(**entry.getIf<Ref<Record>>());
+            if (!detail.imageURL().isEmpty())
+                paths.append(detail.imageURL());
         }
     };
     collect(service);
-    for (const auto& item : service.trackingItems().all())
-        collect(*item);
+    for (const Value& item : entriesOf(service.trackingItems()))
+        collect(static_cast<const TrackingItem&>(**item.getIf<Ref<Record>>()));
 }
 
 void addStatusChange(Batch& batch, const QString& inspectionID, bool finished)

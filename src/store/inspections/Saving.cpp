@@ -34,15 +34,15 @@ Ref<Inspection> InspectionDAO::loadInspection(const QString& inspectionID) const
 
 Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bool keepStatus) const
 {
-    return saveInspection(std::move(inspection), std::nullopt, finished, keepStatus);
+    return saveInspection(std::move(inspection), {}, finished, keepStatus);
 }
 
-Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, const QStringList& pictures) const
+Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, const std::function<QStringList()>& pictures) const
 {
-    return saveInspection(std::move(inspection), std::optional(pictures), false, false);
+    return saveInspection(std::move(inspection), pictures, false, false);
 }
 
-Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, std::optional<QStringList> pictures, bool finished,
+Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, std::function<QStringList()> pictures, bool finished,
                                      bool keepStatus) const
 {
     if (!inspection)
@@ -52,17 +52,22 @@ Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, std::optional<Q
     if (inspection->id().isNull() || isEmptied(*inspection))
         return StorageFault::Unknown;
 
-    // The pictures' own writes may have failed or still be queued, and a file without a row would be purged.
-    Q_ASSERT(!pictures || *pictures == picturesOf(*inspection));
-    Batch rows = pictureRows(*inspection, pictures ? *pictures : picturesOf(*inspection));
-    if (!keepStatus)
-        addStatusChange(rows, inspection->id(), finished);
+    // The pictures' own writes may have failed or still be queued, and a file without a row would be purged. Reading
+    // them makes the lists of entries that are not there yet, which the snapshot then holds.
+    if (!pictures)
+        pictures = [paths = picturesOf(*inspection)] { return paths; };
 
     inspection->clientSignatureSprite.reset();
     inspection->verivezevSignatureSprite.reset();
     auto bytes = snapshot::bytesOf(inspection);
     if (!bytes)
         return StorageFault::Unknown;
+
+    const QStringList paths = pictures();
+    Q_ASSERT(paths == picturesOf(*inspection));
+    Batch rows = pictureRows(*inspection, paths);
+    if (!keepStatus)
+        addStatusChange(rows, inspection->id(), finished);
 
     // The lock keeps the row from going meanwhile, and the rows are committed only once the snapshot is on the disk.
     WriteTransaction transaction;
