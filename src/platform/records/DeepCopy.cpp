@@ -13,7 +13,7 @@ public:
     Value copy(Value source)
     {
         if (const auto* record = source.getIf<Ref<Record>>())
-            return m_isShared && m_isShared(**record) ? source : copyOnce(*record);
+            return isShared(**record) ? source : copyOnce(*record);
         if (const auto* list = source.getIf<Ref<ValueList>>())
             return copyOnce(*list);
         if (const auto* object = source.getIf<Ref<Object>>())
@@ -22,6 +22,8 @@ public:
     }
 
 private:
+    bool isShared(const Record& record) const { return m_isShared && m_isShared(record); }
+
     /// The copy is known before it is filled, so that a link back to it finds it.
     template <typename T>
     Value copyOnce(const Ref<T>& source)
@@ -60,6 +62,13 @@ private:
                 break;
             case FieldKind::Text:
                 copyMember<QString>(field, target, source);
+                break;
+            case FieldKind::Record:
+                // Most records that a partial copy meets are shared, which it would only read and put back.
+                if (const Record* held = field.heldRecord(source).record; !held || isShared(*held))
+                    field.share(target, source);
+                else
+                    field.restore(target, copy(field.read(source)));
                 break;
             default:
                 field.restore(target, copy(field.read(source)));

@@ -252,6 +252,12 @@ Ref<const Record> linkedOf(const Record& record)
     return (static_cast<const R&>(record).*member).lock();
 }
 
+template <typename R, auto member>
+void shareMember(Record& target, const Record& source)
+{
+    static_cast<R&>(target).*member = static_cast<const R&>(source).*member;
+}
+
 template <typename R, auto member, auto setter>
 Field storedField(const char* name)
 {
@@ -259,12 +265,14 @@ Field storedField(const char* name)
     Field field = inputField<R, setter>(name);
     field.read = [](const Record& record) { return Value(static_cast<const R&>(record).*member); };
     field.kind = kindOf<T>();
-    if constexpr (kindOf<T>() == FieldKind::Record)
+    if constexpr (kindOf<T>() == FieldKind::Record) {
         field.heldRecord = &heldRecordOf<R, member>;
-    else if constexpr (kindOf<T>() == FieldKind::Link)
+        field.share = &shareMember<R, member>;
+    } else if constexpr (kindOf<T>() == FieldKind::Link) {
         field.linked = &linkedOf<R, member>;
-    else if constexpr (kindOf<T>() != FieldKind::Other)
+    } else if constexpr (kindOf<T>() != FieldKind::Other) {
         field.member = &memberOf<R, member>;
+    }
     field.restore = [](Record& record, const Value& value) { static_cast<R&>(record).*member = value.to<T>(); };
     field.isLink = requires(T link)
     {

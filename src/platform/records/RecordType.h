@@ -45,6 +45,8 @@ struct Field {
     HeldRecord (*heldRecord)(const Record&) = nullptr;
     /// The record of a Link field while it lives, which the link does not ensure.
     Ref<const Record> (*linked)(const Record&) = nullptr;
+    /// For a Record field: gives `target` the very record that `source` holds, or none.
+    void (*share)(Record& target, const Record& source) = nullptr;
     /// A link does not keep its record alive.
     bool isLink = false;
 
