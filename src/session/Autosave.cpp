@@ -13,6 +13,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <ranges>
 #include <system_error>
 #include <vector>
 
@@ -43,19 +44,27 @@ auto started(Work work) -> std::future<decltype(work())>
 /// would take longer than all the rest of it.
 CommittedCopy committedCopy(const Ref<Inspection>& inspection)
 {
-    const auto isPending = [](const auto& item) { return item->currentDetail()->hasContent(); };
+    const auto isPending = [](const ServiceBase& item) { return item.currentDetail()->hasContent(); };
+    // Read where they lie, without a reference taken to each of thousands.
+    const auto itemsOf = [](const Service& service) {
+        return std::views::transform(ValueTraits<RefList<TrackingItem>>::body(service.trackingItems())->items(),
+                                     [](const Value& item) -> const TrackingItem& {
+                                         return static_cast<const TrackingItem&>(**item.getIf<Ref<Record>>());
+                                     });
+    };
     QSet<const Record*> changing{inspection.get()};
-    std::vector<Ref<JobTemplateService>> shared; ///< In the order of the list, and null where the copy has its own.
+    /// In the order of the list, and null where the copy has its own. The inspection holds them while it is saved.
+    std::vector<const JobTemplateService*> shared;
     for (const auto& service : inspection->serviceList().all()) {
         // The lists of entries are made here if they are not yet, as the store would make them to read the pictures.
         service->details();
-        bool isChanging = isPending(service);
-        for (const auto& item : service->trackingItems().all()) {
-            item->details();
+        bool isChanging = isPending(*service);
+        for (const TrackingItem& item : itemsOf(*service)) {
+            item.details();
             isChanging = isChanging || isPending(item);
         }
         if (!isChanging) {
-            shared.push_back(service);
+            shared.push_back(service.get());
             continue;
         }
         shared.push_back(nullptr);
