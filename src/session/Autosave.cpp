@@ -67,10 +67,17 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
             shared.push_back(service.get());
             continue;
         }
+        // Its items are the copy's own too, so that they link to it; of their entries only those that the commit
+        // changes, which are pending.
         shared.push_back(nullptr);
-        changing << service.get() << service->currentDetail().get();
-        for (const auto& item : service->trackingItems().all())
-            changing << item.get() << item->currentDetail().get();
+        const auto ownWhatChanges = [&](const ServiceBase& item) {
+            changing << &item;
+            if (isPending(item))
+                changing << item.currentDetail().get();
+        };
+        ownWhatChanges(*service);
+        for (const TrackingItem& item : itemsOf(*service))
+            ownWhatChanges(item);
     }
 
     // Nothing changes the services that the copy shares until it is stored, and only the writing of its snapshot reads
