@@ -1,6 +1,7 @@
 #include "session/Autosave.h"
 
 #include "model/inspection/Inspection.h"
+#include "platform/Workers.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/records/DeepCopy.h"
@@ -11,10 +12,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <future>
 #include <memory>
 #include <ranges>
-#include <system_error>
 #include <vector>
 
 namespace vz {
@@ -26,19 +25,6 @@ struct CommittedCopy {
     /// The pictures of its committed entries, once its snapshot is made; empty when the store is to read them itself.
     std::function<QStringList()> pictures;
 };
-
-/// Runs `work` on another thread, or here when there is no thread to be had.
-template <typename Work>
-auto started(Work work) -> std::future<decltype(work())>
-{
-    try {
-        return std::async(std::launch::async, std::move(work));
-    } catch (const std::system_error&) {
-        std::promise<decltype(work())> result;
-        result.set_value(work());
-        return result.get_future();
-    }
-}
 
 /// Only the services with something pending are the copy's own: the user waits for every save, and copying the others
 /// would take longer than all the rest of it.
@@ -84,16 +70,17 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
     // them. So their pictures are read meanwhile on another thread: they lie all over the memory, and a thread that
     // reads them waits for most of the time it takes. Without an id the save waits for it, and the answers that
     // arrive meanwhile may change anything; then the store reads them itself.
-    std::shared_ptr<std::future<std::vector<QStringList>>> sharedPictures;
+    std::shared_ptr<WorkerResult<std::vector<QStringList>>> sharedPictures;
     if (!inspection->id().isNull()) {
-        sharedPictures = std::make_shared<std::future<std::vector<QStringList>>>(started([shared = std::move(shared)] {
-            std::vector<QStringList> pictures(shared.size());
-            for (size_t index = 0; index < shared.size(); ++index) {
-                if (shared[index])
-                    InspectionDAO::addPicturesOf(*shared[index], pictures[index]);
-            }
-            return pictures;
-        }));
+        sharedPictures =
+            std::make_shared<WorkerResult<std::vector<QStringList>>>(onWorker([shared = std::move(shared)] {
+                std::vector<QStringList> pictures(shared.size());
+                for (size_t index = 0; index < shared.size(); ++index) {
+                    if (shared[index])
+                        InspectionDAO::addPicturesOf(*shared[index], pictures[index]);
+                }
+                return pictures;
+            }));
     }
 
     const auto copy = partialCopy(inspection, [&](const Record& record) {

@@ -1,24 +1,17 @@
 #include "platform/storage/Zlib.h"
 
+#include "platform/Workers.h"
+
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <future>
-#include <memory>
-#include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #define ZLIB_CONST
 #include <zlib.h>
-
-#include <unistd.h>
 
 namespace vz::zlib {
 
@@ -73,92 +66,12 @@ detail::Part partOf(QByteArrayView before, QByteArrayView bytes, bool isLast)
             bytes.size()};
 }
 
-/// Threads that wait for the next part once they are done, since starting one takes about as long as compressing a
-/// small part, and the user waits for each save.
-class Compressors {
-public:
-    /// Those of this process. A child made by fork() has none of its parent's threads, and maybe a lock that one of
-    /// them held, so it makes its own; the parent's are left as they are.
-    static Compressors& shared()
-    {
-        static std::atomic<Compressors*> current = nullptr;
-        Compressors* compressors = current.load();
-        if (!compressors || compressors->m_process != getpid()) {
-            auto made = std::unique_ptr<Compressors>(new Compressors);
-            // Another thread of this process may have made them meanwhile; then those are these.
-            if (current.compare_exchange_strong(compressors, made.get()))
-                compressors = made.release();
-        }
-        return *compressors;
-    }
-
-    /// Runs `compress` on one of the threads, or here when there is no thread to be had.
-    std::future<detail::Part> start(std::packaged_task<detail::Part()> compress)
-    {
-        auto part = compress.get_future();
-        std::unique_lock lock(m_mutex);
-        m_tasks.push_back(std::move(compress));
-        if (m_idle < m_tasks.size() && m_threads.size() < largestCount()) {
-            try {
-                m_threads.emplace_back([this] { work(); });
-            } catch (const std::system_error&) {
-                if (m_threads.empty()) {
-                    auto task = std::move(m_tasks.back());
-                    m_tasks.pop_back();
-                    lock.unlock();
-                    task();
-                    return part;
-                }
-            }
-        }
-        m_wake.notify_one();
-        return part;
-    }
-
-private:
-    // Those in use last as long as the process, waiting, and never touch what the process destroys as it ends.
-    Compressors() = default;
-    ~Compressors() = default;
-    Q_DISABLE_COPY_MOVE(Compressors)
-    friend std::default_delete<Compressors>;
-
-    static size_t largestCount() { return std::max(2U, std::thread::hardware_concurrency()); }
-
-    void work()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return !m_tasks.empty(); });
-            --m_idle;
-            auto task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::packaged_task<detail::Part()>> m_tasks;
-    std::vector<std::thread> m_threads;
-    size_t m_idle = 0;
-    const pid_t m_process = getpid();
-};
-
-template <typename Compress>
-std::future<detail::Part> started(Compress compress)
-{
-    return Compressors::shared().start(std::packaged_task<detail::Part()>(std::move(compress)));
-}
-
 /// The header of the fastest level, the parts in turn, and the check of all the bytes, put together from theirs.
-QByteArray streamOf(std::vector<std::future<detail::Part>> parts)
+QByteArray streamOf(std::vector<WorkerResult<detail::Part>> parts)
 {
     QByteArray stream("\x78\x01", 2);
     uLong check = adler32_z(0, nullptr, 0);
-    for (std::future<detail::Part>& future : parts) {
+    for (WorkerResult<detail::Part>& future : parts) {
         const detail::Part part = future.get();
         stream += part.blocks;
         check = adler32_combine(check, part.check, z_off_t(part.size));
@@ -177,11 +90,11 @@ QByteArray compressed(QByteArrayView bytes)
     if (bytes.size() <= partSize)
         return inOneGo(bytes);
 
-    std::vector<std::future<detail::Part>> parts;
+    std::vector<WorkerResult<detail::Part>> parts;
     for (qsizetype begin = 0; begin < bytes.size(); begin += partSize) {
         const qsizetype end = std::min(bytes.size(), begin + partSize);
-        parts.push_back(
-            started([=] { return partOf(bytes.first(begin), bytes.sliced(begin, end - begin), end == bytes.size()); }));
+        parts.push_back(onWorker(
+            [=] { return partOf(bytes.first(begin), bytes.sliced(begin, end - begin), end == bytes.size()); }));
     }
     return streamOf(std::move(parts));
 }
@@ -202,7 +115,7 @@ QByteArray Compression::finish()
     qsizetype begin = std::exchange(m_primed, 0);
     do {
         const qsizetype end = std::min(bytes.size(), begin + lastPart);
-        m_parts.push_back(started([=] {
+        m_parts.push_back(onWorker([=] {
             const QByteArrayView all(bytes);
             return partOf(all.first(begin), all.sliced(begin, end - begin), end == bytes.size());
         }));
@@ -219,7 +132,7 @@ void Compression::begin()
     m_open = bytes.last(std::min(window, bytes.size()));
     m_open.reserve(m_open.size() + 2 * streamedPart);
     m_primed = m_open.size();
-    m_parts.push_back(started([=] {
+    m_parts.push_back(onWorker([=] {
         const QByteArrayView all(bytes);
         return partOf(all.first(primed), all.sliced(primed), false);
     }));
