@@ -21,12 +21,14 @@ namespace {
 // is compressed in parts at once.
 constexpr int level = Z_BEST_SPEED;
 constexpr qsizetype smallestPart = 256 * 1024;
-constexpr qsizetype window = qsizetype(1) << MAX_WBITS;
+/// The bytes before a part that it may refer back to. The fastest level finds few matches further back, and priming
+/// with the whole window of 32 KiB takes about as long as compressing a small part.
+constexpr qsizetype window = 8 * 1024;
 /// Bytes that arrive in pieces are compressed in smaller parts, so that the last, which is left when they end, is
 /// quick.
 constexpr qsizetype streamedPart = 64 * 1024;
 /// Those left when they end, for which the caller waits.
-constexpr qsizetype lastPart = 16 * 1024;
+constexpr qsizetype lastPart = 8 * 1024;
 
 QByteArray inOneGo(QByteArrayView bytes)
 {
