@@ -41,6 +41,7 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
     QSet<const Record*> changing{inspection.get()};
     /// In the order of the list, and null where the copy has its own. The inspection holds them while it is saved.
     std::vector<const JobTemplateService*> shared;
+    auto own = std::make_shared<std::vector<int>>(); ///< The places of the services that the copy has its own of.
     for (const auto& service : inspection->serviceList().all()) {
         // The lists of entries are made here if they are not yet, as the store would make them to read the pictures.
         service->details();
@@ -55,6 +56,7 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
         }
         // Its items are the copy's own too, so that they link to it; of their entries only those that the commit
         // changes, which are pending.
+        own->push_back(int(shared.size()));
         shared.push_back(nullptr);
         const auto ownWhatChanges = [&](const ServiceBase& item) {
             changing << &item;
@@ -87,13 +89,7 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
                           return !changing.contains(&record);
                       }).to<Ref<Inspection>>();
     // Those that it shares have nothing to commit, and a walk through them all meets each one cold.
-    auto own = std::make_shared<QSet<const Record*>>();
-    auto original = inspection->serviceList().all().begin();
-    for (const auto& service : copy->serviceList().all()) {
-        if (service != *original++)
-            *own << service.get();
-    }
-    copy->addDetails([&](const JobTemplateService& service) { return own->contains(&service); });
+    copy->addDetailsAt(*own);
     if (!sharedPictures)
         return {copy, {}};
 
@@ -101,12 +97,17 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
     return {copy, [copy = std::weak_ptr<const Inspection>(copy), own, sharedPictures] {
                 QStringList pictures;
                 const std::vector<QStringList> ofShared = sharedPictures->get();
-                for (size_t index = 0; const auto& service : copy.lock()->serviceList().all()) {
-                    if (own->contains(service.get()))
-                        InspectionDAO::addPicturesOf(*service, pictures);
-                    else
+                const auto& services =
+                    ValueTraits<RefList<JobTemplateService>>::body(copy.lock()->serviceList())->items();
+                auto nextOwn = own->begin();
+                for (size_t index = 0; index < services.size(); ++index) {
+                    if (nextOwn != own->end() && size_t(*nextOwn) == index) {
+                        ++nextOwn;
+                        InspectionDAO::addPicturesOf(
+                            static_cast<const JobTemplateService&>(**services[index].getIf<Ref<Record>>()), pictures);
+                    } else {
                         pictures += ofShared[index];
-                    ++index;
+                    }
                 }
                 return pictures;
             }};
