@@ -21,26 +21,35 @@ InspectionView {
         icon: IconText.clipBoard
         title: Texts.get("air.inspection.CloseInspection")
         message: Texts.get("air.inspection.CloseQuestion")
-        preferredWidth: ScreenFacts.isTablet ? 560 : 320
+        // Wide enough for the longest choice of any language, in its column.
+        preferredWidth: Math.max(ScreenFacts.isTablet ? 560 : 320,
+                                 choices.columns * (widestChoice + choices.columnSpacing) - choices.columnSpacing + 30)
+
+        readonly property real widestChoice: Math.max(saveUnfinished.implicitWidth, saveForUpload.implicitWidth,
+                                                      deleteChoice.implicitWidth, cancelChoice.implicitWidth)
 
         buttons: GridLayout {
+            id: choices
             columns: ScreenFacts.isTablet ? 2 : 1
             rowSpacing: Theme.spaceMedium
             columnSpacing: Theme.spaceMedium
 
             Choice {
+                id: saveUnfinished
                 objectName: "saveUnfinishedButton"
                 text: Texts.get("air.inspection.SaveForLater")
                 glyph: IconText.save
                 onClicked: view.saveForLater()
             }
             Choice {
+                id: saveForUpload
                 objectName: "saveForUploadButton"
                 text: Texts.get("air.inspection.Complete")
                 glyph: IconText.cloudUpload
                 onClicked: view.saveForUpload()
             }
             Choice {
+                id: deleteChoice
                 objectName: "deleteButton"
                 text: Texts.get("prompt.Delete")
                 glyph: IconText.trash
@@ -49,6 +58,7 @@ InspectionView {
                 onClicked: view.askToDelete()
             }
             Choice {
+                id: cancelChoice
                 objectName: "cancelButton"
                 text: Texts.get("flex.prompt.Cancel")
                 variant: Button.Hollow

@@ -13,6 +13,14 @@ QStringList placeNames(const List<Value>& places, const QString& noneKey)
     return names;
 }
 
+QStringList valueNames(const List<QString>& values, const QString& anyKey)
+{
+    QStringList names = values.toQList();
+    if (!names.isEmpty())
+        names.first() = Texts::get(anyKey);
+    return names;
+}
+
 int indexOfPlace(const List<Value>& places, const QString& id)
 {
     for (int index = 1; index < places.size(); ++index) {

@@ -7,7 +7,8 @@
 
 class QQuickItem;
 
-/// The lists of sublocations and sections that the filters offer. Position 0 is no choice, also in an absent list.
+/// The lists that the filters offer: sublocations, sections, areas, frequencies and functions. Position 0 is no choice,
+/// also in an absent list.
 namespace vz {
 
 template <typename Place = Type>
@@ -18,6 +19,8 @@ Ref<Place> placeAt(const List<Value>& places, int index)
 
 /// The text of `noneKey` first, which agrees with the kind of place in every language.
 QStringList placeNames(const List<Value>& places, const QString& noneKey);
+/// The text of `anyKey` in place of the first value, as above, also in an inspection stored under another text.
+QStringList valueNames(const List<QString>& values, const QString& anyKey);
 /// 0 when it is not offered.
 int indexOfPlace(const List<Value>& places, const QString& id);
 /// The sections of the sublocation at that position.

@@ -68,13 +68,13 @@ LogInView {
         }
     }
 
-    OkDialog {
+    DialogBase {
         id: versionInfoPopup
         objectName: "versionInfoPopup"
         icon: IconText.information
         title: Texts.get("air.prompt.DeviceInformation")
-        okLabel: Texts.get("prompt.Close")
         preferredWidth: 320
+        buttons: CloseDialogButton { dialog: versionInfoPopup }
 
         LabelledField { label: Texts.get("air.prompt.AppVersion"); value: App.appVersion }
         LabelledField { label: Texts.get("air.prompt.Device"); value: view.deviceName }

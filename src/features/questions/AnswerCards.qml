@@ -25,7 +25,7 @@ RowList {
             id: column
             x: Math.round((row.width - width) / 2)
             y: row.heading === "" ? Theme.spaceMedium : 15
-            width: Math.min(row.width - 2 * Theme.spaceMedium, Theme.formWidth)
+            width: Math.min(row.width - 2 * Theme.spaceMedium, Theme.cardWidth)
             spacing: Theme.spaceSmall
 
             RowLayout {

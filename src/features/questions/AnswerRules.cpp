@@ -28,6 +28,12 @@ QString textWith(const QString& key, double number)
     return VZResourceManager::getString(key, {shortestDecimal(number)});
 }
 
+/// The text of `oneKey` for a single character, else that of `key`.
+QString charactersText(const QString& key, const QString& oneKey, int count)
+{
+    return textWith(count == 1 ? oneKey : key, count);
+}
+
 } // namespace
 
 AnswerRules::AnswerRules(const DynamicQuestion& question)
@@ -51,9 +57,11 @@ QString AnswerRules::subPrompt() const
 {
     QStringList sentences;
     if (m_minimumLength > 0)
-        sentences << textWith(u"air.prompt.atLeastCharacters"_s, m_minimumLength);
+        sentences << charactersText(u"air.prompt.atLeastCharacters"_s, u"air.prompt.atLeastOneCharacter"_s,
+                                    m_minimumLength);
     if (m_maximumLength > 0)
-        sentences << textWith(u"air.prompt.noMoreThanCharacters"_s, m_maximumLength);
+        sentences << charactersText(u"air.prompt.noMoreThanCharacters"_s, u"air.prompt.noMoreThanOneCharacter"_s,
+                                    m_maximumLength);
     if (m_lowerBound)
         sentences << textWith(u"air.prompt.AtLeast"_s, *m_lowerBound);
     if (m_upperBound)
@@ -73,9 +81,9 @@ QString AnswerRules::faultOf(const QString& text) const
 QString AnswerRules::lengthFaultOf(const QString& text) const
 {
     if (m_maximumLength > 0 && text.size() > m_maximumLength)
-        return textWith(u"air.error.maxLength"_s, m_maximumLength);
+        return charactersText(u"air.error.maxLength"_s, u"air.error.maxLengthOne"_s, m_maximumLength);
     if (text.size() < m_minimumLength)
-        return textWith(u"air.error.minLength"_s, m_minimumLength);
+        return textWith(u"air.error.minLength"_s, m_minimumLength); // Never 1: an empty answer is not refused.
     return {};
 }
 

@@ -16,6 +16,7 @@ QuestionList {
         padding: Theme.spaceMedium
         bottomPadding: 20
         spacing: 15
+        maximumContentWidth: Theme.cardWidth
 
         Label {
             objectName: "requiredLabel"

@@ -7,7 +7,7 @@ ViewOnlyCustomQuestionsView {
     id: view
     retained: true
     actionBar: ActionBar {
-        title: Texts.get("prompt.CustomQuestions")
+        title: Texts.get("air.prompt.Questions")
         navigation: BackButton { onClicked: view.goBack() }
         actions: HomeButton {}
     }

@@ -10,9 +10,9 @@ ListView {
 
     required property CameraOverlayBase camera
 
-    implicitHeight: 104
+    implicitHeight: 108
     orientation: ListView.Horizontal
-    spacing: Theme.spaceTiny
+    spacing: Theme.spaceMedium
     leftMargin: Math.max(Theme.spaceMedium, (width - contentWidth) / 2)
     rightMargin: Theme.spaceMedium
     boundsBehavior: Flickable.StopAtBounds

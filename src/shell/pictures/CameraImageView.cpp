@@ -4,7 +4,6 @@
 #include "model/templates/InspectionDetail.h"
 #include "session/AppData.h"
 #include "shell/DERurederar.h"
-#include "shell/NotStoredTexts.h"
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/kit/menus/Menu.h"
@@ -46,8 +45,8 @@ FileSelectionUtil::Answer CameraImageView::answer()
     return m_requests.bind<const FileSelectionEvent&>([this](const FileSelectionEvent& event) {
         if (event.isComplete())
             replacePicture(event.url);
-        else if (event.notStored)
-            showError(this, pictureNotStoredText(*event.notStored));
+        else if (const QString failure = FileSelectionUtil::failureText(event); !failure.isEmpty())
+            showError(this, failure);
         else if (event.type == FileSelectionEvent::SELECTION_CANCELLED && !m_showsPicture)
             goBack();
     });

@@ -24,6 +24,8 @@ struct FileSelectionEvent {
     PicturePin pin = {};
     /// Of a failure: the picture was there, but could not be written to the device's storage, for this fault.
     std::optional<StorageFault> notStored = {};
+    /// Of a failure: the chosen file holds no picture that can be read.
+    bool isUnreadable = false;
 };
 
 } // namespace vz

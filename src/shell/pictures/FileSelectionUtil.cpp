@@ -4,11 +4,13 @@
 #include "platform/extensions/DropboxChooserInterface.h"
 #include "platform/extensions/FileChooserInterface.h"
 #include "shell/DERurederar.h"
+#include "shell/NotStoredTexts.h"
 #include "shell/camera/CameraOverlay.h"
 #include "shell/pictures/FilePicker.h"
 #include "shell/pictures/PictureImport.h"
 #include "shell/pictures/PicturePipeline.h"
 #include "ui/kit/ColorUtils.h"
+#include "ui/theme/Texts.h"
 
 #include <QFileInfo>
 
@@ -111,6 +113,13 @@ void browseWithChooser(QQuickItem* view, const Answer& report)
 }
 
 } // namespace
+
+QString failureText(const FileSelectionEvent& event)
+{
+    if (event.notStored)
+        return pictureNotStoredText(*event.notStored);
+    return event.isUnreadable ? Texts::get(u"air.error.PictureUnreadable"_s) : QString();
+}
 
 bool canTakePicture()
 {

@@ -17,6 +17,10 @@ namespace vz::FileSelectionUtil {
 
 using Answer = Callback<const FileSelectionEvent&>;
 
+/// What to tell the user of a picture that failed to arrive, or nothing: a cancel, and a refused permission, which
+/// has been explained already, need no word.
+QString failureText(const FileSelectionEvent& event);
+
 // What to offer in a menu. All are cheap.
 bool canTakePicture();
 bool canBrowseCameraRoll();

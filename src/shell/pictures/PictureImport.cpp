@@ -26,7 +26,7 @@ QString savingMessage(int percent)
 FileSelectionEvent store(const QByteArray& jpeg)
 {
     if (jpeg.isEmpty())
-        return {FileSelectionEvent::SELECTION_FAILED};
+        return {.type = FileSelectionEvent::SELECTION_FAILED, .isUnreadable = true};
     const QString path = PictureUtils::savePictureToDisk(jpeg, PictureUtils::picturePrefix);
     if (path.isNull())
         return {.type = FileSelectionEvent::SELECTION_FAILED, .notStored = storageFaultOf(errno)};

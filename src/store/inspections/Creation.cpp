@@ -26,9 +26,10 @@ QString makeUID(const QString& personID, const QString& serviceLocationID)
     }
 }
 
-List<QString> afterAnyAll(const List<QString>& values)
+/// `anyKey` names the text that agrees with the filter's noun in every language.
+List<QString> afterAny(const QString& anyKey, const List<QString>& values)
 {
-    values.prepend(VZResourceManager::getString(u"air.prompt.AnyAll"_s));
+    values.prepend(VZResourceManager::getString(anyKey));
     return values;
 }
 
@@ -111,9 +112,11 @@ void InspectionDAO::loadRatedItems(Inspection& inspection, const QString& legacy
 
 void InspectionDAO::loadFilterChoices(Inspection& inspection, const QString& ittID) const
 {
-    inspection.setAreas(afterAnyAll(getInspectionAreaTypes(inspection.jobTemplateIDs())));
-    inspection.setSpecialistTypes(afterAnyAll(getInspectionSpecialistTypes(inspection.jobTemplateIDs())));
-    inspection.setFrequencies(afterAnyAll(getInspectionFrequencies(inspection.jobTemplateIDs())));
+    const auto& jobTemplateIDs = inspection.jobTemplateIDs();
+    inspection.setAreas(afterAny(u"air.prompt.AnyAllArea"_s, getInspectionAreaTypes(jobTemplateIDs)));
+    inspection.setSpecialistTypes(
+        afterAny(u"air.prompt.AnyAllFunction"_s, getInspectionSpecialistTypes(jobTemplateIDs)));
+    inspection.setFrequencies(afterAny(u"air.prompt.AnyAllFrequency"_s, getInspectionFrequencies(jobTemplateIDs)));
 
     const QString noSublocation = VZResourceManager::getString(u"prompt.NoneSublocation"_s);
     const QString noSection = VZResourceManager::getString(u"prompt.NoneSection"_s);

@@ -11,6 +11,15 @@ SplitViewNavigator* SplitViewNavigator::of(QQuickItem* item)
     return static_cast<SplitViewNavigator*>(item);
 }
 
+SplitViewNavigator* SplitViewNavigator::holdingDetail(QQuickItem* item)
+{
+    for (QQuickItem* inner = item; item; inner = item, item = containerOf(item)) {
+        if (auto* split = qobject_cast<SplitViewNavigator*>(item))
+            return inner == split->m_right ? split : nullptr;
+    }
+    return nullptr;
+}
+
 void SplitViewNavigator::showFirstViewNavigatorInPopUp(QQuickItem* control)
 {
     if (m_popUp->isOpen() || !Stage::of(this).screenFacts().isPortrait())

@@ -11,6 +11,7 @@ SplitViewNavigatorBase {
     leftNavigator: leftPane
     rightNavigator: rightPane
     viewNavigatorPopUp: popUp
+    coveredWidth: isPaneInPopUp ? Math.max(0, popUp.pane.x + popUp.pane.width) : 0
     onIsPortraitChanged: popUp.close()
     onVisibleChanged: if (!visible) popUp.close()
 

@@ -2,6 +2,7 @@
 
 #include "platform/Literals.h"
 #include "ui/navigation/PopUp.h"
+#include "ui/navigation/SplitViewNavigator.h"
 #include "ui/navigation/Stage.h"
 #include "ui/navigation/TypedText.h"
 #include "ui/navigation/ViewNavigator.h"
@@ -22,6 +23,20 @@ View* View::of(QQuickItem* item)
     while (item && !qobject_cast<View*>(item))
         item = containerOf(item);
     return static_cast<View*>(item);
+}
+
+qreal View::coveredWidth() const
+{
+    return m_coveringSplit ? m_coveringSplit->coveredWidth() : 0;
+}
+
+void View::followCoveringPane()
+{
+    m_coveringSplit = SplitViewNavigator::holdingDetail(this);
+    if (!m_coveringSplit)
+        return;
+    connect(m_coveringSplit, &SplitViewNavigator::coveredWidthChanged, this, &View::coveredWidthChanged);
+    emit coveredWidthChanged();
 }
 
 Stage& View::stage() const

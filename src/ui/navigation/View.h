@@ -4,6 +4,7 @@
 #include "ui/navigation/Route.h"
 #include "ui/navigation/Transition.h"
 
+#include <QPointer>
 #include <QQmlListProperty>
 #include <QQuickItem>
 
@@ -12,6 +13,7 @@
 
 namespace vz {
 
+class SplitViewNavigator;
 class Stage;
 class ViewNavigator;
 
@@ -26,6 +28,9 @@ class View : public QQuickItem {
     Q_PROPERTY(bool retained MEMBER m_retained NOTIFY retainedChanged)
     Q_PROPERTY(bool tabBarVisible MEMBER m_tabBarVisible NOTIFY tabBarVisibleChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
+    /// How much of the view's left side the list pane of a split view covers now: what stands in the middle of the
+    /// view keeps to the rest.
+    Q_PROPERTY(qreal coveredWidth READ coveredWidth NOTIFY coveredWidthChanged)
     Q_CLASSINFO("DefaultProperty", "content")
 public:
     explicit View(QQuickItem* parent = nullptr);
@@ -41,6 +46,7 @@ public:
     bool isActive() const { return m_active; }
     bool isRetained() const { return m_retained; }
     bool isTabBarVisible() const { return m_tabBarVisible; }
+    qreal coveredWidth() const;
     template <typename Data>
     bool is(Route<Data> route) const
     {
@@ -92,6 +98,7 @@ signals:
     void retainedChanged();
     void tabBarVisibleChanged();
     void activeChanged();
+    void coveredWidthChanged();
 
 protected:
     /// Once, when the QML is complete and the view data is there.
@@ -121,6 +128,7 @@ private:
     friend class ViewNavigator;
 
     void setActive(bool active);
+    void followCoveringPane();
     void giveUp();
     bool isOnTop() const;
     QList<ViewNavigator*> innerNavigators() const;
@@ -128,6 +136,7 @@ private:
 
     Destination m_destination;
     ViewNavigator* m_navigator = nullptr;
+    QPointer<SplitViewNavigator> m_coveringSplit;
     QQuickItem* m_contentItem;
     QQuickItem* m_actionBar = nullptr;
     bool m_retained = false;

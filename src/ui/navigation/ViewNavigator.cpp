@@ -179,6 +179,7 @@ void ViewNavigator::createTopView()
     });
     if (!view)
         return;
+    view->followCoveringPane();
     view->initialize();
     view->setVisible(view == topView());
 }

@@ -26,6 +26,11 @@ QString Texts::upper(const QString& key, const QStringList& parameters)
     return VZResourceManager::getString(key, parameters, true);
 }
 
+QString Texts::labelled(const QString& label, const QString& value)
+{
+    return VZResourceManager::getString(u"air.prompt.LabelAndValue"_s, {label, value});
+}
+
 QString Texts::shortDate(const QDateTime& moment)
 {
     return deviceLocale().toString(moment.date(), QLocale::ShortFormat);

@@ -15,6 +15,8 @@ class Texts : public QObject {
 public:
     Q_INVOKABLE static QString get(const QString& key, const QStringList& parameters = {});
     Q_INVOKABLE static QString upper(const QString& key, const QStringList& parameters = {});
+    /// A label and its value as the language joins them: "Area: Hall", "Zone : Hall".
+    Q_INVOKABLE static QString labelled(const QString& label, const QString& value);
 
     /// Each writes the fields of `moment` as they stand, in its own time zone; an invalid one gives an empty text.
     Q_INVOKABLE static QString shortDate(const QDateTime& moment);

@@ -90,6 +90,9 @@ QtObject {
     readonly property int readingWidth: 440
     readonly property int formWidth: 720
     readonly property int cardRowWidth: 650
+    // The face of a card down the middle of a tablet's page: a card row less its shadow's margin on each side. Every
+    // tab of one page keeps its cards to it.
+    readonly property int cardWidth: cardRowWidth - 2 * 12
     readonly property int actionBarHeight: 56
     readonly property real disabledOpacity: 0.4
 

@@ -1,6 +1,7 @@
 #include "features/messages/MessageRows.h"
 #include "features/workorders/inbox/MessageFilter.h"
 #include "features/workorders/inbox/SearchCriteria.h"
+#include "model/VZResourceManager.h"
 #include "support/Fixture.h"
 #include "ui/theme/Texts.h"
 
@@ -84,6 +85,21 @@ TEST_F(InboxRules, AClientChoosesFromFewerListsAndOnlyFromStatusesThatHaveAText)
     const auto parameters = criteria.parameters(false, {}, u"1"_s);
     EXPECT_EQ(parameters->value(u"dialogStatusID"), Value(u"4"_s));
     EXPECT_EQ(parameters->value(u"clientID"), Value(u""_s));
+}
+
+TEST_F(InboxRules, TheFirstChoiceOfEachListAgreesWithItsNoun)
+{
+    device.languageCode = u"es"_s;
+    VZResourceManager::updateLocale();
+    SearchCriteria criteria;
+    criteria.offer(Object::create({}), false);
+    device.languageCode = u"en-US"_s;
+    VZResourceManager::updateLocale();
+    QStringList offered;
+    for (const auto& list : criteria.choiceLists())
+        offered.append(list.labels.join(u','));
+    EXPECT_EQ(offered.join(u'|'), u"Cualquiera / Todos|Cualquiera / Todas|Cualquiera / Todos|Cualquiera / Todos|"
+                                  "Cualquiera / Todos|Cualquiera / Todos|Cualquiera / Todas|Cualquiera / Todas"_s);
 }
 
 } // namespace

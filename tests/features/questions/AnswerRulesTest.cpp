@@ -1,5 +1,6 @@
 #include "features/questions/AnswerRules.h"
 
+#include "model/VZResourceManager.h"
 #include "support/Fixture.h"
 #include "support/questions/SampleQuestions.h"
 
@@ -49,6 +50,26 @@ TEST_F(AnswerRulesTest, AnnounceOnlyTheLimitsThatAreInForce)
     for (const auto& question : {remarks, temperature}) {
         EXPECT_TRUE(AnswerRules(*question).subPrompt().isEmpty());
         EXPECT_TRUE(AnswerRules(*question).faultOf(u"-5"_s).isEmpty());
+    }
+}
+
+// An empty answer is never refused, so there is no fault for too few of a single character.
+TEST_F(AnswerRulesTest, NameASingleCharacterInTheSingular)
+{
+    remarks->setOptions({{u"2"_s, u"1"_s}, {u"3"_s, u"1"_s}});
+    const struct {
+        QString language, subPrompt, tooLong;
+    } cases[] = {
+        {u"fr"_s, u"Au moins 1 caractère. Au plus 1 caractère."_s, u"Saisissez au plus 1 caractère."_s},
+        {u"es"_s, u"Como mínimo 1 carácter. Como máximo 1 carácter."_s, u"Escriba como máximo 1 carácter."_s},
+        {u"pt"_s, u"No mínimo 1 caractere. No máximo 1 caractere."_s, u"Digite no máximo 1 caractere."_s},
+        {u"en-US"_s, u"At least 1 character. No more than 1 character."_s, u"Enter no more than 1 character."_s},
+    };
+    for (const auto& each : cases) {
+        device.languageCode = each.language;
+        VZResourceManager::updateLocale();
+        EXPECT_EQ(AnswerRules(*remarks).subPrompt(), each.subPrompt);
+        EXPECT_EQ(AnswerRules(*remarks).faultOf(u"ab"_s), each.tooLong);
     }
 }
 

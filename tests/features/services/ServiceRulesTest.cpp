@@ -182,14 +182,15 @@ TEST_F(ServiceRulesTest, RequiredRatingsNarrowTheListToThoseOfExactlyTheChosenPl
     EXPECT_FALSE(filter.requiredOnlyHidesAll());
 }
 
-TEST_F(ServiceRulesTest, NoPlaceAgreesWithTheNounOfItsFilter)
+// The inspection holds "Any" first, as one stored under an earlier text or in another language does.
+TEST_F(ServiceRulesTest, NoChoiceAgreesWithTheNounOfItsFilter)
 {
     const struct {
-        QString language, noSublocation, noSection;
-    } cases[] = {{u"fr"_s, u"Aucun"_s, u"Aucune"_s},
-                 {u"es"_s, u"Ninguna"_s, u"Ninguna"_s},
-                 {u"pt"_s, u"Nenhum"_s, u"Nenhuma"_s},
-                 {u"en-US"_s, u"None"_s, u"None"_s}};
+        QString language, noSublocation, noSection, anyValue;
+    } cases[] = {{u"fr"_s, u"Aucun"_s, u"Aucune"_s, u"Toutes"_s},
+                 {u"es"_s, u"Ninguna"_s, u"Ninguna"_s, u"Cualquiera / Todas"_s},
+                 {u"pt"_s, u"Nenhum"_s, u"Nenhuma"_s, u"Qualquer / Todas"_s},
+                 {u"en-US"_s, u"None"_s, u"None"_s, u"Any / All"_s}};
     for (const auto& each : cases) {
         device.languageCode = each.language;
         VZResourceManager::updateLocale();
@@ -197,6 +198,9 @@ TEST_F(ServiceRulesTest, NoPlaceAgreesWithTheNounOfItsFilter)
         filter.setIndex(SUBLOCATION, 1);
         EXPECT_EQ(filter.labels(SUBLOCATION).value(0), each.noSublocation) << each.language.toStdString();
         EXPECT_EQ(filter.labels(SECTION).value(0), each.noSection) << each.language.toStdString();
+        for (const FilterResultType type : {AREA, FREQUENCY, FUNCTION})
+            EXPECT_EQ(filter.labels(type).value(0), each.anyValue) << each.language.toStdString();
+        EXPECT_EQ(filter.labels(AREA).value(1), u"Hall"_s);
     }
 }
 

@@ -100,6 +100,32 @@ protected:
         ui.tap("okButton");
     }
 
+    QQuickItem& question(const QString& prompt)
+    {
+        for (QQuickItem* display : ui.findAll("questionDisplay")) {
+            if (display->property("prompt").toString().startsWith(prompt))
+                return *display;
+        }
+        ADD_FAILURE() << "No question " << prompt.toStdString();
+        return ui.find("form");
+    }
+
+    /// Whether all of the item lies within the form's visible height.
+    bool isInView(QQuickItem& item)
+    {
+        QQuickItem& scroller = ui.find("form");
+        const QRectF area = item.mapRectToItem(&scroller, QRectF({}, item.size()));
+        return area.top() >= 0 && area.bottom() <= scroller.height();
+    }
+
+    void scrollTo(qreal contentY)
+    {
+        QQuickItem& scroller = ui.find("form");
+        const qreal end = scroller.property("contentHeight").toReal() - scroller.height();
+        scroller.setProperty("contentY", std::clamp(contentY, 0.0, end));
+        ui.settle();
+    }
+
     Value posted(QStringView key) { return server.requests(createCall).last().arguments.at(0)[key]; }
     QString postedText(QStringView key) { return posted(key).to<QString>(); }
     bool saysNoConnection() { return ui.shows(text("flex.prompt.CouldntConnectToServerCheckInternetConnection")); }
@@ -190,6 +216,25 @@ TEST_F(NewWorkOrder, KeepsAQuestionsMarkWhileItLacksAnAnswerAlsoWhenTheQuestions
     choose(ui, "answerList", text("prompt.SelectOne"));
     EXPECT_EQ(marked(), QStringList());
     expectRefusal({tradeQuestion});
+}
+
+TEST_F(NewWorkOrder, ShowsTheHighestPartThatARefusalMarksWhereverTheFormWasScrolled)
+{
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    write();
+    ui.tap("Yes");
+    tapAndWait(demo::repair.name);
+    scrollTo(0);
+    ASSERT_FALSE(isInView(question(tradeQuestion)));
+    expectRefusal({tradeQuestion});
+    EXPECT_TRUE(isInView(question(tradeQuestion)));
+
+    ui.type("subjectInput", u""_s);
+    scrollTo(1e6);
+    ASSERT_FALSE(isInView(ui.find("subjectInput")));
+    expectRefusal({u"subjectInput"_s, tradeQuestion});
+    EXPECT_TRUE(isInView(ui.find("subjectInput")));
 }
 
 TEST_F(NewWorkOrder, KeepsATickedTypeWhereTheFingerIsWhileItsQuestionsComeAndGo)

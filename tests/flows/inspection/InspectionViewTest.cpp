@@ -1,4 +1,5 @@
 #include "InspectionFixture.h"
+#include "model/VZResourceManager.h"
 #include "shell/InspectionEvents.h"
 #include "support/Faults.h"
 #include "ui/navigation/TabbedViewNavigator.h"
@@ -71,6 +72,22 @@ TEST_F(InspectionViewTest, AFailedSaveIsToldAndLeavesTheInspectionOpen)
     EXPECT_FALSE(app().isShowing(routes::inspection));
     EXPECT_EQ(stored()->serviceList().first()->details().first()->notes(), "Sticky");
     EXPECT_EQ(stored()->completedDate(), clock.now());
+}
+
+TEST_F(InspectionViewTest, TheCloseDialogShowsEachChoiceWholeInEveryLanguage)
+{
+    for (const char* language : {"en-US", "fr-CA", "es-ES", "pt-BR"}) {
+        device.languageCode = QString::fromLatin1(language);
+        VZResourceManager::updateLocale();
+        begin(demo::birchStreet);
+        ui.back();
+        ASSERT_TRUE(ui.shows("confirmPopUp"));
+        for (const char* choice : {"saveUnfinishedButton", "saveForUploadButton", "deleteButton"}) {
+            const QQuickItem& button = ui.find(choice);
+            EXPECT_LE(button.implicitWidth(), button.width()) << language << ' ' << choice;
+        }
+        ui.back();
+    }
 }
 
 TEST_F(InspectionViewTest, DeletingAsksAgain)

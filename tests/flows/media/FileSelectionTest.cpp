@@ -86,15 +86,19 @@ class FileSelection : public AppFixture {
 protected:
     explicit FileSelection(FormFactor formFactor = FormFactor::Phone) : AppFixture(formFactor) {}
 
-    /// Notes "cancelled", "failed", "picture" for a stored one, or the URL of any other file.
+    /// Notes "cancelled", "failed", or the failure's text where one is told, "picture" for a stored one, or the URL of
+    /// any other file.
     Answer note()
     {
         return {&device, [this](const FileSelectionEvent& event) {
                     last = event;
+                    const QString failure = FileSelectionUtil::failureText(event);
                     if (event.isComplete())
                         answers << (PictureUtils::isPictureInImagesDirectory(event.url) ? u"picture"_s : event.url);
+                    else if (event.type == FileSelectionEvent::SELECTION_CANCELLED)
+                        answers << u"cancelled"_s;
                     else
-                        answers << (event.type == FileSelectionEvent::SELECTION_FAILED ? u"failed"_s : u"cancelled"_s);
+                        answers << (failure.isEmpty() ? u"failed"_s : failure);
                 }};
     }
 
@@ -162,7 +166,8 @@ TEST_F(FileSelection, EveryWayToEndWithoutAPictureIsAnswered)
         const FullDisk fullDisk;
         ask(browseCameraRoll);
     }
-    EXPECT_THAT(answers, ElementsAre(u"failed"_s, u"failed"_s, u"failed"_s));
+    const QString unreadable = text("air.error.PictureUnreadable");
+    EXPECT_THAT(answers, ElementsAre(unreadable, unreadable, text("air.error.PictureNotStored")));
     EXPECT_THAT(storedFiles(), IsEmpty());
     EXPECT_THAT(ui.stage().openPopUps(), IsEmpty());
 }

@@ -1,6 +1,7 @@
 #include "ReplyFixture.h"
 #include "features/workorders/compose/FileAttachmentGroup.h"
 #include "features/workorders/compose/FileSizeText.h"
+#include "model/VZResourceManager.h"
 #include "support/Faults.h"
 
 #include <QFile>
@@ -64,6 +65,55 @@ TEST_P(Reply, OfTheStaffCarriesBothTextsTheAnswersAndTheFilesThatWereKept)
     EXPECT_FALSE(post->value(u"att_internal_0").to<bool>());
     EXPECT_TRUE(post->value(u"att_internal_2").to<bool>());
     EXPECT_FALSE(app().isShowing(routes::workOrderReply));
+}
+
+TEST_P(Reply, MarksWhatARefusedPostLacksShowsItAndDropsEachMarkOnceItIsThere)
+{
+    const QString visitQuestion = u"Is another visit needed?"_s;
+    for (const dev::PostQuestions& questions : server.world().workOrderSetup.postQuestions) {
+        for (const auto& question : questions.questions->questions())
+            question->setRequired(question->prompt() == visitQuestion);
+    }
+    openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
+    QQuickItem& form = ui.find("form");
+    const auto isMarked = [this](const char* name) {
+        QQuickItem* item = &ui.find(name);
+        while (item && !item->property("missing").isValid())
+            item = item->parentItem();
+        return item && item->property("missing").toBool();
+    };
+    const auto visitMarked = [&] {
+        for (QQuickItem* display : ui.findAll("questionDisplay")) {
+            if (display->property("prompt").toString().startsWith(visitQuestion))
+                return display->property("missing").toBool();
+        }
+        ADD_FAILURE() << "No visit question";
+        return false;
+    };
+    const auto isInView = [&form](QQuickItem& item) {
+        const QRectF area = item.mapRectToItem(&form, QRectF({}, item.size()));
+        return area.top() >= 0 && area.bottom() <= form.height();
+    };
+    ui.type("messageInput", u"  "_s);
+    ui.type("internalNoteInput", u"Bring the ladder\n"_s.repeated(30));
+    form.setProperty("contentY", form.property("contentHeight").toReal() - form.height());
+    ui.settle();
+    ASSERT_FALSE(isInView(ui.find("messageInput")));
+    EXPECT_FALSE(isMarked("messageInput") || visitMarked());
+
+    ui.tap("sendButton");
+    EXPECT_TRUE(isMarked("messageInput") && visitMarked());
+    EXPECT_FALSE(isMarked("internalNoteInput"));
+    EXPECT_TRUE(isInView(ui.find("messageInput")));
+    ASSERT_TRUE(says(u"air.error.ReplyIncomplete"_s));
+    ui.tap("okButton");
+    ui.type("messageInput", u"Tiles are in."_s);
+    EXPECT_FALSE(isMarked("messageInput"));
+    EXPECT_TRUE(visitMarked());
+    ui.tap("Yes");
+    EXPECT_FALSE(visitMarked());
+    send();
+    EXPECT_EQ(textIn(posted(replyCall), u"message"), u"Tiles are in."_s);
 }
 
 TEST_P(Reply, OfAClientHasNoNoteAndNoInternalFile)
@@ -175,7 +225,27 @@ TEST_P(Reply, RefusesAFileOnlyAboveTheLimit)
         EXPECT_EQ(fileSizeText(bytes), QLatin1StringView(text));
 }
 
-TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredAndKeepsTheRestOfTheDraft)
+using FileSizes = Fixture;
+
+TEST_F(FileSizes, TakeTheDecimalSignOfTheDeviceAndNoGroupSeparator)
+{
+    const struct {
+        QString language, locale, oneAndAHalfKilobytes, nearlyAMegabyte;
+    } cases[] = {{u"fr"_s, u"fr_CA"_s, u"1,5 Ko"_s, u"1000 Ko"_s},
+                 {u"es"_s, u"es_ES"_s, u"1,5 KB"_s, u"1000 KB"_s},
+                 {u"pt"_s, u"pt_BR"_s, u"1,5 KB"_s, u"1000 KB"_s},
+                 {u"fr"_s, u"en_US"_s, u"1.5 Ko"_s, u"1000 Ko"_s},
+                 {u"en-US"_s, u"en_US"_s, u"1.5 KB"_s, u"1000 KB"_s}};
+    for (const auto& each : cases) {
+        device.languageCode = each.language;
+        device.localeName = each.locale;
+        VZResourceManager::updateLocale();
+        EXPECT_EQ(fileSizeText(1536), each.oneAndAHalfKilobytes) << each.locale.toStdString();
+        EXPECT_EQ(fileSizeText(1023999), each.nearlyAMegabyte) << each.locale.toStdString();
+    }
+}
+
+TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredOrReadAndKeepsTheRestOfTheDraft)
 {
     openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
     ui.type("messageInput", u"On our way"_s);
@@ -188,6 +258,13 @@ TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredAndKeepsTheRestOfTheDraft)
         ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
     }
     EXPECT_TRUE(ui.shows(text("air.error.PictureNotStored")));
+    ui.tap("okButton");
+    EXPECT_EQ(fileRows().size(), 1);
+    userPicks({fileWith(u"damaged.jpg"_s, "no picture")});
+    ui.tap("attachButton");
+    ui.tap("Choose Photo");
+    ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
+    EXPECT_TRUE(ui.shows(text("air.error.PictureUnreadable")));
     ui.tap("okButton");
     EXPECT_EQ(fileRows().size(), 1);
 

@@ -74,6 +74,18 @@ TEST_F(ViewOnlyInspection, TheFilterAppliesOnceItsDrawerClosesAndOutlastsAVisitT
     EXPECT_EQ(countOf("detailList"), 4);
 }
 
+TEST_F(ViewOnlyInspection, TheFirstChoiceOfEachFilterAgreesWithItsNoun)
+{
+    device.languageCode = u"fr"_s;
+    VZResourceManager::updateLocale();
+    openServices();
+    ui.tap("filterButton");
+    EXPECT_THAT(choicesIn("sublocationFilter"), ElementsAre("Aucun", "A", "B"));
+    EXPECT_THAT(choicesIn("areaFilter"), ElementsAre("Toutes", "Hall", "Office"));
+    EXPECT_EQ(choicesIn("frequencyFilter").value(0), "Toutes");
+    EXPECT_EQ(choicesIn("functionFilter").value(0), "Toutes");
+}
+
 TEST_F(ViewOnlyInspectionOnTablet, EachCheckBoxKeepsItsOwnLines)
 {
     inspection->details().at(0)->setDeficient(true);

@@ -1,3 +1,4 @@
+#include "model/VZResourceManager.h"
 #include "platform/Digest.h"
 #include "platform/records/Conversions.h"
 #include "store/InspectionDAO.h"
@@ -90,6 +91,20 @@ TEST_F(NewInspectionTest, FilterChoicesAreAlphabeticalAfterTheirFirstEntry)
     EXPECT_EQ(joined(inspection->sections().keys()), "501,502");
     EXPECT_EQ(joined(inspection->sections()[u"501"_s]), "None,east,West");
     EXPECT_EQ(joined(inspection->sections()[u"502"_s]), "None");
+}
+
+TEST_F(NewInspectionTest, TheFirstEntryOfEachFilterAgreesWithItsNoun)
+{
+    device.languageCode = u"fr"_s;
+    VZResourceManager::updateLocale();
+    const auto inspection = startInspection();
+    device.languageCode = u"en-US"_s;
+    VZResourceManager::updateLocale();
+    EXPECT_EQ(joined(inspection->areas()), "Toutes,atrium,Étage,Office");
+    EXPECT_EQ(joined(inspection->frequencies()), "Toutes,Daily,Weekly");
+    EXPECT_EQ(inspection->specialistTypes().first(), u"Toutes"_s);
+    EXPECT_EQ(joined(inspection->sublocations()), "Aucun,basement,Lobby");
+    EXPECT_EQ(joined(inspection->sections()[u"501"_s]), "Aucune,east,West");
 }
 
 TEST_F(NewInspectionTest, UntickedTemplatesTakeTheirRequiredRatingsAlong)

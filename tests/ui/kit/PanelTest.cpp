@@ -189,6 +189,27 @@ TEST_F(SplitPaneTest, TheListPaneDoesNotStayAboveAViewThatCoversItsOwn)
     EXPECT_TRUE(ui.stage().openPopUps().isEmpty());
 }
 
+TEST_F(SplitPaneTest, AViewOfTheDetailPaneKnowsHowMuchOfItTheSlidingListCovers)
+{
+    ui.defineScreen(u"Pane"_s, u"View {}"_s);
+    View& view = ui.load(u"SplitViewNavigator { anchors.fill: parent }"_s);
+    auto& split = *view.findChild<SplitViewNavigator*>();
+    split.leftNavigator().replaceAll({{u"Pane"_s, {}}});
+    split.rightNavigator().replaceAll({{u"Pane"_s, {}}});
+    const View& list = *split.leftNavigator().activeView();
+    const View& detail = *split.rightNavigator().activeView();
+    ui.rotate();
+    EXPECT_EQ(detail.coveredWidth(), 0);
+
+    split.showFirstViewNavigatorInPopUp();
+    ui.settle();
+    EXPECT_EQ(detail.coveredWidth(), 360);
+    EXPECT_EQ(list.coveredWidth(), 0);
+    split.hideViewNavigatorPopUp();
+    ui.settle();
+    EXPECT_EQ(detail.coveredWidth(), 0);
+}
+
 using FilterFormTest = TabletFixture;
 
 TEST_F(FilterFormTest, ACalloutGrowsToShowEveryChoiceOfItsSecondPage)
@@ -214,6 +235,26 @@ TEST_F(FilterFormTest, ACalloutGrowsToShowEveryChoiceOfItsSecondPage)
             EXPECT_GE(content.height(), content.property("contentHeight").toDouble());
         ui.tap("filterBackButton");
     }
+}
+
+TEST_F(FilterFormTest, ACalloutShrinksToAShortSecondPage)
+{
+    ui.load(uR"(
+        Button { id: filter; text: "Filter"; onClicked: panel.open(filter) }
+        SidePanel {
+            id: panel
+            calloutHeight: form.contentHeight
+            FilterForm {
+                id: form
+                Repeater { model: 7; ChoiceFilter { required property int index; title: "Choice " + index } }
+                ChoiceFilter { title: "Area"; labels: ["Any", "Lobby"] }
+            }
+        })"_s);
+    ui.tap("Filter");
+    ui.tap("Area");
+    ui.settle();
+    const QQuickItem& list = ui.find("filterList");
+    EXPECT_NEAR(list.height(), list.property("contentHeight").toDouble(), 1);
 }
 
 // A filter that stores each choice it is told of, in `told`.

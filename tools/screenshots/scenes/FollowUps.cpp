@@ -12,6 +12,14 @@ void openFromPage(RunningApp& running, Studio& studio, const demo::User& user, c
     running.ui.waitFor("entryText");
     running.ui.tap(control);
     running.ui.waitFor(shown);
+    // A tablet's inbox beside the page is done loading.
+    running.ui.waitUntil([&running] {
+        const auto items = running.ui.stage().contentItem()->findChildren<QQuickItem*>();
+        return std::ranges::none_of(items, [](const QQuickItem* item) {
+            return item->inherits("vz::InboxView")
+                   && (item->property("loading").toBool() || item->property("refreshing").toBool());
+        });
+    });
 }
 
 const AppScene reply(u"WorkOrderReplyView"_s, [](RunningApp& running, Studio& studio) {

@@ -33,6 +33,7 @@ NotesView {
 
     FormScroller {
         anchors.fill: parent
+        maximumContentWidth: Theme.cardWidth
 
         ShadowContainer {
             paddingLeft: Theme.spaceMedium

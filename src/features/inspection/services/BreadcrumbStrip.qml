@@ -25,7 +25,7 @@ Rectangle {
 
         Row {
             id: line
-            leftPadding: Math.max(Theme.spaceMedium, (strip.width - 650) / 2)
+            leftPadding: Math.max(Theme.spaceMedium, (strip.width - Theme.cardWidth) / 2)
             rightPadding: Theme.spaceMedium
             spacing: Theme.spaceSmall
 

@@ -2,7 +2,6 @@
 
 #include "features/ratings/InspectionDetailNotesView.h"
 #include "session/AppData.h"
-#include "shell/NotStoredTexts.h"
 #include "shell/pictures/FileSelectionUtil.h"
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
@@ -34,8 +33,8 @@ void EntryView::editNotes(const ServiceBase& item, const Ref<InspectionDetail>& 
 std::vector<MenuEntry> EntryView::pictureSources(const std::function<void(const QString&)>& pictureArrived)
 {
     const auto keep = [this, pictureArrived](const FileSelectionEvent& event) {
-        if (event.notStored)
-            showError(this, pictureNotStoredText(*event.notStored));
+        if (const QString failure = FileSelectionUtil::failureText(event); !failure.isEmpty())
+            showError(this, failure);
         if (!event.isComplete())
             return;
         pictureArrived(event.url);

@@ -37,11 +37,11 @@ QStringList ServiceFilter::labels(FilterResultType type) const
     case SECTION:
         return placeNames(m_sections, u"prompt.NoneSection"_s);
     case AREA:
-        return m_inspection->areas().toQList();
+        return valueNames(m_inspection->areas(), u"air.prompt.AnyAllArea"_s);
     case FREQUENCY:
-        return m_inspection->frequencies().toQList();
+        return valueNames(m_inspection->frequencies(), u"air.prompt.AnyAllFrequency"_s);
     case FUNCTION:
-        return m_inspection->specialistTypes().toQList();
+        return valueNames(m_inspection->specialistTypes(), u"air.prompt.AnyAllFunction"_s);
     case RATING:
         return Constants::ratedUnratedArray();
     case SERVICE:

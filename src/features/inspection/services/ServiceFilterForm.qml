@@ -10,7 +10,7 @@ Item {
 
     required property ServicesView view
 
-    implicitHeight: form.contentHeight + buttons.height
+    implicitHeight: form.contentHeight + form.anchors.bottomMargin
 
     FilterForm {
         id: form

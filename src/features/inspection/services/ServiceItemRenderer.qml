@@ -76,7 +76,7 @@ MouseArea {
         id: card
         x: Math.round((row.width - width) / 2)
         y: heading.y + heading.height
-        width: Math.min(row.width - 2 * Theme.spaceMedium, 650)
+        width: Math.min(row.width - 2 * Theme.spaceMedium, Theme.cardWidth)
         height: strip.y + strip.height
         radius: Theme.radius
         color: Theme.surface

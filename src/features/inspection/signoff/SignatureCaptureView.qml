@@ -66,7 +66,7 @@ PopUp {
             Button {
                 objectName: "okButton"
                 text: Texts.get("flex.prompt.OK")
-                Layout.preferredWidth: 100
+                Layout.minimumWidth: 100
                 onClicked: popUp.close(true)
             }
         }

@@ -16,6 +16,7 @@ SignoffView {
 
     FormScroller {
         anchors.fill: parent
+        maximumContentWidth: Theme.cardWidth
 
         TitledContainer {
             icon: IconText.person

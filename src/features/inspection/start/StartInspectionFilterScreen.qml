@@ -141,7 +141,6 @@ StartInspectionFilterView {
                 horizontalPadding: Theme.space
                 drawTop: false
                 highlighted: index === view.currentFilter.selectedIndex
-                font.bold: highlighted
                 onClicked: {
                     choicePanel.close()
                     view.currentFilter.chosen(index)

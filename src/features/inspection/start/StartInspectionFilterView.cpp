@@ -25,6 +25,11 @@ QStringList StartInspectionFilterView::sections() const
     return placeNames(m_sections, u"prompt.NoneSection"_s);
 }
 
+QStringList StartInspectionFilterView::areas() const
+{
+    return valueNames(m_inspection->areas(), u"air.prompt.AnyAllArea"_s);
+}
+
 void StartInspectionFilterView::chooseSublocation(int index)
 {
     if (index < 0 || index >= sublocations().size())

@@ -26,7 +26,7 @@ public:
     QString locationName() const { return m_inspection->serviceLocation()->name(); }
     QStringList sublocations() const;
     QStringList sections() const;
-    QStringList areas() const { return m_inspection->areas().toQList(); }
+    QStringList areas() const;
     int sublocationIndex() const { return m_place.sublocationIndex; }
     int sectionIndex() const { return m_place.sectionIndex; }
     int areaIndex() const { return m_place.areaIndex; }

@@ -13,7 +13,7 @@ Item {
     implicitHeight: Math.max(Theme.touchTarget, words.height)
     Layout.fillWidth: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: caption + ": " + score
+    Accessible.name: Texts.labelled(caption, score)
 
     Label {
         id: words

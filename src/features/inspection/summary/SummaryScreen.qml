@@ -17,6 +17,7 @@ SummaryView {
 
     FormScroller {
         anchors.fill: parent
+        maximumContentWidth: Theme.cardWidth
 
         Label {
             text: view.locationName

@@ -36,6 +36,7 @@ ServiceLocationDetailView {
         objectName: "noLocation"
         anchors.centerIn: parent
         visible: !view.hasLocation
+        covered: view.coveredWidth
         glyph: IconText.building
         title: Texts.get("air.prompt.ChooseALocation")
         hint: Texts.get("air.prompt.ChooseALocationHint")

@@ -18,8 +18,9 @@ QString placeLineOf(const Detail& detail)
 {
     if (detail->sublocationName().isEmpty())
         return {};
-    const QString line = Texts::get(u"air.prompt.SubLocationAbbreviation"_s) + u'/'
-                         + Texts::get(u"air.prompt.SectionAbbreviation"_s) + ": "_L1 + detail->sublocationName();
+    const QString line = Texts::labelled(Texts::get(u"air.prompt.SubLocationAbbreviation"_s) + u'/'
+                                             + Texts::get(u"air.prompt.SectionAbbreviation"_s),
+                                         detail->sublocationName());
     return detail->sectionName().isEmpty() ? line : line + u'/' + detail->sectionName();
 }
 

@@ -15,7 +15,7 @@ QString nameOr(const QString& name, const QString& noneKey)
 
 QString reportLine(const QString& key, const QString& value)
 {
-    return Texts::get(key) + ": "_L1 + value;
+    return Texts::labelled(Texts::get(key), value);
 }
 
 QString sublocationLineOf(const ReportBase* report)

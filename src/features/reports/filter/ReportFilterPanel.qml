@@ -24,7 +24,7 @@ SidePanel {
 
     FilterForm {
         id: form
-        anchors.bottomMargin: clearButton.height + Theme.space + Theme.spaceSmall
+        anchors.bottomMargin: clearButton.visible ? clearButton.height + Theme.space + Theme.spaceSmall : 0
     }
 
     Button {

@@ -28,6 +28,7 @@ ReportView {
         rightInset: view.tileInset
         bottomInset: view.tileInset
         vertical: true
+        reservedLines: 2
 
         Shadow { z: -2; anchors.margins: view.tileInset - 12 }
     }

@@ -113,7 +113,7 @@ QString rowTextOf(const PastInspectionDetail& line)
 {
     if (!isTrackingItem(line))
         return line.serviceName();
-    return Texts::get(u"air.prompt.TrackingItemShort"_s) + ": "_L1 + line.trackingItemName();
+    return Texts::labelled(Texts::get(u"air.prompt.TrackingItemShort"_s), line.trackingItemName());
 }
 
 QString ratingAbbreviationOf(const PastInspectionDetail& line)

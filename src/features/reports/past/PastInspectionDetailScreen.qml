@@ -14,7 +14,7 @@ PastInspectionDetailView {
 
     FormScroller {
         anchors.fill: parent
-        maximumContentWidth: Theme.cardRowWidth
+        maximumContentWidth: Theme.cardWidth
 
         ShadowContainer {
             padding: Theme.spaceTiny

@@ -17,9 +17,9 @@ void PastInspectionServiceFilter::setDetails(const RefList<PastInspectionDetail>
 {
     m_details = details;
     m_sublocations = choicesOf(u"prompt.NoneSublocation"_s, details.all(), &PastInspectionDetail::sublocationName);
-    m_areas = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::areaTypeName);
-    m_frequencies = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::frequencyName);
-    m_functions = choicesOf(u"air.prompt.AnyAll"_s, details.all(), &PastInspectionDetail::specialistTypeName);
+    m_areas = choicesOf(u"air.prompt.AnyAllArea"_s, details.all(), &PastInspectionDetail::areaTypeName);
+    m_frequencies = choicesOf(u"air.prompt.AnyAllFrequency"_s, details.all(), &PastInspectionDetail::frequencyName);
+    m_functions = choicesOf(u"air.prompt.AnyAllFunction"_s, details.all(), &PastInspectionDetail::specialistTypeName);
     emit detailsChanged();
     clearFilter();
 }

@@ -38,7 +38,7 @@ ReportFilterPanel {
         ChoiceFilter {
             objectName: "areaFilter"
             title: Texts.get("prompt.Area")
-            icon: IconText.building
+            icon: IconText.world
             labels: panel.filter.areas
             selectedIndex: panel.filter.areaIndex
             onChosen: index => panel.filter.areaIndex = index
@@ -46,7 +46,7 @@ ReportFilterPanel {
         ChoiceFilter {
             objectName: "frequencyFilter"
             title: Texts.get("prompt.Frequency")
-            icon: IconText.clockOutline
+            icon: IconText.timeTracking
             labels: panel.filter.frequencies
             selectedIndex: panel.filter.frequencyIndex
             onChosen: index => panel.filter.frequencyIndex = index

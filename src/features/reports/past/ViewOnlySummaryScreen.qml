@@ -18,7 +18,7 @@ ViewOnlySummaryView {
 
     FormScroller {
         anchors.fill: parent
-        maximumContentWidth: Theme.cardRowWidth
+        maximumContentWidth: Theme.cardWidth
 
         TitledContainer {
             icon: IconText.clipBoard
@@ -42,11 +42,12 @@ ViewOnlySummaryView {
             TitledContainer {
                 id: card
 
+                required property string glyph
                 required property string name
                 required property string value
 
                 objectName: "noteCard"
-                icon: IconText.note
+                icon: glyph
                 title: name
                 padding: Theme.spaceTiny + 10
 

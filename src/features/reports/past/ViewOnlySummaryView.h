@@ -4,6 +4,13 @@
 
 namespace vz {
 
+/// One of a past inspection's note texts, with the glyph that the notes of an inspection give its kind.
+struct NoteCard {
+    QString glyph;
+    QString name;
+    QString value;
+};
+
 /// The scores, the sign-off and the notes of a past inspection.
 class ViewOnlySummaryView : public vz::FactsView {
     Q_OBJECT
@@ -22,7 +29,7 @@ protected:
 private:
     FactRows m_inspectionInfo;
     FactRows m_signOffInfo;
-    FactRows m_notes;
+    RowModel<NoteCard> m_notes{{"glyph", &NoteCard::glyph}, {"name", &NoteCard::name}, {"value", &NoteCard::value}};
 };
 
 } // namespace vz

@@ -61,7 +61,7 @@ Bar ScorePage::barOf(const AverageInspectionScore& score) const
     const QString label = std::isfinite(score.score())
                               ? fixedDecimal(score.score(), 2) + (isPercentage() ? "%"_L1 : ""_L1)
                               : Texts::get(u"prompt.NAshort"_s);
-    return {score.score(), Texts::shortDate(date), label, Texts::mediumDate(date) + ": "_L1 + label};
+    return {score.score(), Texts::shortDate(date), label, Texts::labelled(Texts::mediumDate(date), label)};
 }
 
 } // namespace vz

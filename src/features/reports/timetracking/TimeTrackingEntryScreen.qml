@@ -15,7 +15,7 @@ TimeTrackingEntryView {
 
     FormScroller {
         anchors.fill: parent
-        maximumContentWidth: Theme.cardRowWidth
+        maximumContentWidth: Theme.cardWidth
 
         ShadowContainer {
             padding: Theme.spaceTiny

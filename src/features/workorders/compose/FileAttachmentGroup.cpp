@@ -4,7 +4,6 @@
 #include "platform/extensions/FileChooserInterface.h"
 #include "platform/records/Conversions.h"
 #include "session/AppData.h"
-#include "shell/NotStoredTexts.h"
 #include "shell/pictures/FileSelectionUtil.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/kit/menus/Menu.h"
@@ -108,8 +107,8 @@ void FileAttachmentGroup::selectFromDropbox()
 
 void FileAttachmentGroup::takeLocalFile(const FileSelectionEvent& event)
 {
-    if (event.notStored)
-        return showError(this, pictureNotStoredText(*event.notStored));
+    if (const QString failure = FileSelectionUtil::failureText(event); !failure.isEmpty())
+        return showError(this, failure);
     const auto attachment = make<Attachment>(event.localFile);
     attachment->setSelected(m_isInternal);
     if (event.isComplete() && attachment->exists() && add(attachment))

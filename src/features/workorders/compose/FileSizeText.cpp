@@ -1,8 +1,11 @@
 #include "features/workorders/compose/FileSizeText.h"
 
+#include "model/VZResourceManager.h"
 #include "platform/Literals.h"
 #include "platform/records/Conversions.h"
 #include "ui/theme/Texts.h"
+
+#include <QLocale>
 
 #include <array>
 
@@ -16,7 +19,10 @@ QString fileSizeText(double bytes)
     size_t unit = 0;
     for (; amount >= 1000 && unit + 1 < units.size(); ++unit)
         amount /= 1024;
-    return shortestDecimal(roundHalfUp(amount, 2)) + u' ' + Texts::get(units[unit]);
+    QLocale locale(VZResourceManager::locale());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(roundHalfUp(amount, 2), 'f', QLocale::FloatingPointShortest) + u' '
+           + Texts::get(units[unit]);
 }
 
 } // namespace vz

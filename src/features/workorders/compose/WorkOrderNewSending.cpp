@@ -5,6 +5,7 @@
 #include "features/workorders/compose/WorkOrderNewView.h"
 #include "session/AppData.h"
 #include "ui/kit/dialogs/Notices.h"
+#include "ui/kit/forms/FocusFollower.h"
 #include "ui/kit/pickers/DatePickerButton.h"
 #include "ui/kit/pickers/SelectionList.h"
 #include "ui/navigation/Stage.h"
@@ -38,6 +39,7 @@ void WorkOrderNewView::send()
     part<QuestionList>("questionList").markUnanswered();
     emit stateChanged();
     if (!m_missingParts.isEmpty()) {
+        FocusFollower::of(part<QQuickItem>("form")).revealFirstMissing();
         return showMessage(this, {.icon = IconText::alert,
                                   .title = Texts::get(u"air.error.WorkOrderIncomplete"_s),
                                   .message = Texts::get(u"air.error.WorkOrderIncompleteHint"_s)});

@@ -12,6 +12,7 @@ WorkOrderReplyView {
     }
 
     FormScroller {
+        objectName: "form"
         anchors.fill: parent
         visible: view.isLoaded
 
@@ -21,11 +22,13 @@ WorkOrderReplyView {
             visible: !view.isInternal
             label: Texts.get("air.prompt.TabMessage")
             mandatory: true
+            missing: !view.isInternal && view.isTextMissing
 
             TextArea {
                 objectName: "messageInput"
                 minimumLines: 5
                 Accessible.name: Texts.get("air.prompt.TabMessage")
+                onTextChanged: view.recheckText()
             }
         }
 
@@ -33,12 +36,14 @@ WorkOrderReplyView {
             visible: !view.isClient
             label: Texts.get("prompt.InternalNote")
             mandatory: view.isInternal
+            missing: view.isInternal && view.isTextMissing
 
             TextArea {
                 objectName: "internalNoteInput"
                 minimumLines: view.isInternal ? 5 : 2
                 placeholderText: Texts.get("air.prompt.InternalNoteHint")
                 Accessible.name: Texts.get("prompt.InternalNote")
+                onTextChanged: view.recheckText()
             }
         }
 

@@ -8,6 +8,7 @@
 #include "shell/DERurederar.h"
 #include "shell/Routes.h"
 #include "ui/kit/dialogs/Notices.h"
+#include "ui/kit/forms/FocusFollower.h"
 #include "ui/theme/Texts.h"
 
 namespace vz {
@@ -36,8 +37,13 @@ void WorkOrderReplyView::fillForm()
 
 void WorkOrderReplyView::submit()
 {
-    if (!isValidInput())
+    m_isTextMissing = lacksText();
+    emit isTextMissingChanged();
+    part<QuestionList>("questionList").markUnanswered();
+    if (m_isTextMissing || !areAnswersAcceptable(service().customQuestionTemplates())) {
+        FocusFollower::of(part<QQuickItem>("form")).revealFirstMissing();
         return showError(this, Texts::get(u"air.error.ReplyIncomplete"_s));
+    }
 
     Post record;
     record.addAppVersion();
@@ -86,10 +92,17 @@ QString WorkOrderReplyView::textOf(const char* input) const
     return part<QQuickItem>(input).property("text").toString();
 }
 
-bool WorkOrderReplyView::isValidInput()
+bool WorkOrderReplyView::lacksText() const
 {
-    return !textOf(isInternal() ? "internalNoteInput" : "messageInput").trimmed().isEmpty()
-           && areAnswersAcceptable(service().customQuestionTemplates());
+    return textOf(isInternal() ? "internalNoteInput" : "messageInput").trimmed().isEmpty();
+}
+
+void WorkOrderReplyView::recheckText()
+{
+    if (m_isTextMissing && !lacksText()) {
+        m_isTextMissing = false;
+        emit isTextMissingChanged();
+    }
 }
 
 Post::InternalFiles WorkOrderReplyView::internalFiles() const

@@ -13,11 +13,17 @@ class WorkOrderReplyView : public vz::FollowUpView {
     Q_PROPERTY(bool isInternalNote MEMBER m_isInternalNote NOTIFY modeChanged)
     /// Only the provider's staff will see the post, whose text is then the hidden note.
     Q_PROPERTY(bool isInternal READ isInternal NOTIFY modeChanged)
+    /// The last try to send found the post's text empty, and it still is.
+    Q_PROPERTY(bool isTextMissing READ isTextMissing NOTIFY isTextMissingChanged)
 public:
     bool isInternal() const { return !isClient() && (m_isInternalNote || message().internalMessage()); }
+    bool isTextMissing() const { return m_isTextMissing; }
+    /// Drops the text's mark once it has been written.
+    Q_INVOKABLE void recheckText();
 
 signals:
     void modeChanged();
+    void isTextMissingChanged();
 
 protected:
     void initialize() override;
@@ -31,10 +37,11 @@ protected:
 private:
     FileAttachmentGroup& fileAttachmentGroup() const;
     QString textOf(const char* input) const;
-    bool isValidInput();
+    bool lacksText() const;
     Post::InternalFiles internalFiles() const;
 
     bool m_isInternalNote = false;
+    bool m_isTextMissing = false;
 };
 
 } // namespace vz

@@ -11,7 +11,7 @@ MessageDetailGeneralView {
         anchors.fill: parent
         padding: Theme.spaceMedium
         spacing: Theme.spaceMedium
-        maximumContentWidth: Theme.cardRowWidth - 2 * padding
+        maximumContentWidth: Theme.cardWidth
 
         ShadowContainer {
             spacing: 0
@@ -116,11 +116,11 @@ MessageDetailGeneralView {
     DialogBase {
         id: question
         objectName: "countsAsCompletedDialog"
-        icon: IconText.checkmark
+        icon: IconText.file
         title: Texts.get("air.prompt.FileThisWorkOrder")
         message: Texts.get("air.prompt.StatusCountsAsCompleted")
         buttons: ColumnLayout {
-            spacing: Theme.spaceSmall
+            spacing: Theme.spaceMedium
 
             DialogButton {
                 objectName: "changeAndFileBtn"
@@ -139,7 +139,7 @@ MessageDetailGeneralView {
 
             DialogButton {
                 objectName: "cancelButton"
-                variant: Button.Plain
+                variant: Button.Hollow
                 text: Texts.get("flex.prompt.Cancel")
                 Layout.fillWidth: true
                 onClicked: question.close()

@@ -174,6 +174,7 @@ MessageDetailsView {
         objectName: "noSelection"
         anchors.centerIn: parent
         visible: view.pageState === MessageDetailsView.Empty
+        covered: view.coveredWidth
         glyph: IconText.workOrders
         title: Texts.get("air.prompt.NoWorkOrderSelected")
     }
@@ -182,6 +183,7 @@ MessageDetailsView {
         objectName: "noDataError"
         anchors.centerIn: parent
         visible: view.pageState === MessageDetailsView.Failed
+        covered: view.coveredWidth
         glyph: IconText.alert
         title: Texts.get("air.error.WorkOrderUnavailable")
         hint: Texts.get("air.error.WorkOrderUnavailableHint")

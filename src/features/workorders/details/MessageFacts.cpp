@@ -33,7 +33,7 @@ QString sourceTextOf(const Message& message)
     if (source.name().isNull() || source.description().isNull())
         return {};
     const QString key = prefixKeys.value(source.name());
-    return key.isEmpty() ? source.description() : u"%1: %2"_s.arg(Texts::get(key), source.description());
+    return key.isEmpty() ? source.description() : Texts::labelled(Texts::get(key), source.description());
 }
 
 QString placeTextOf(const Ref<SubLocation>& place)

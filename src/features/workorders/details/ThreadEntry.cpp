@@ -86,7 +86,7 @@ ThreadEntry::ThreadEntry(const MessageDetail& detail)
       entityName(detail.authorID().isEmpty() ? QString() : detail.entityName()), isInternalNote(detail.hidden())
 {
     if (const QString address = detail.outsideOriginEmailAddress(); !address.isEmpty())
-        via = u"%1:  %2"_s.arg(Texts::get(u"prompt.via"_s), address);
+        via = Texts::labelled(Texts::get(u"prompt.via"_s), u' ' + address); // The address stands two blanks away.
 
     LineReader lines;
     for (const auto& line : detail.predefinedTexts())

@@ -15,18 +15,21 @@ struct ListSource {
     QStringView forProviders;
     QStringView forClients;
     bool namesAreKeys = false;
+    /// The first choice, which agrees with the list's noun in every language.
+    const char* anyKey = "air.prompt.AnyAll";
 };
 
 /// In the order of the parameters.
 const ListSource listSources[]{
     {"clientID", "air.prompt.Client", u"clients", {}},
-    {"serviceLocationID", "air.prompt.ServiceLocation", u"serviceLocations", u"serviceLocations"},
+    {"serviceLocationID", "air.prompt.ServiceLocation", u"serviceLocations", u"serviceLocations", false,
+     "air.prompt.AnyAllServiceLocation"},
     {"lastUpdatedByID", "air.prompt.LastUpdatedBy", u"messageUpdaters", u"messageUpdaters"},
     {"WOStatusID", "air.prompt.WorkOrderStatus", u"WOStatuses", u"WOStatuses"},
     {"dialogStatusID", "air.prompt.DialogStatus", u"spMessageStatusTypes", u"clientMessageStatusTypes", true},
     {"messageTypeID", "air.prompt.MessageType", u"messageTypes", u"messageTypes"},
-    {"clientPriorityID", "air.prompt.ClientPriority", u"clientPriorities", {}},
-    {"spPriorityID", "air.prompt.ProviderPriority", u"SPPriorities", {}},
+    {"clientPriorityID", "air.prompt.ClientPriority", u"clientPriorities", {}, false, "air.prompt.AnyAllPriority"},
+    {"spPriorityID", "air.prompt.ProviderPriority", u"SPPriorities", {}, false, "air.prompt.AnyAllPriority"},
 };
 
 QString textOf(const char* key)
@@ -46,7 +49,7 @@ QString valueOf(const Value& item)
 SearchCriteria::ChoiceList choiceListOf(const ListSource& source, const List<Value>& items)
 {
     SearchCriteria::ChoiceList list{
-        QString::fromLatin1(source.parameter), textOf(source.titleKey), {textOf("air.prompt.AnyAll")}, {u""_s}};
+        QString::fromLatin1(source.parameter), textOf(source.titleKey), {textOf(source.anyKey)}, {u""_s}};
     for (const Value& item : items) {
         const auto name = item[u"name"].to<QString>();
         const QString label = source.namesAreKeys ? VZResourceManager::getString(name) : name;

@@ -61,7 +61,8 @@ T.Button {
             id: label
             x: glyphIcon.x + content.glyphWidth
             width: content.width - x
-            anchors.verticalCenter: parent.verticalCenter
+            height: content.height
+            verticalAlignment: Text.AlignVCenter
             visible: button.labelVisible
             text: button.text
             font: button.font

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vadezod.Ui
 
-// A tile: a coloured glyph beside its label or, when `vertical`, above it. The label may take two lines.
+// A tile: a coloured glyph beside its label or, when `vertical`, above it. The label may take two lines; tiles in a
+// row keep their glyphs level when each holds room for both (`reservedLines`).
 Button {
     id: button
     capitals: false
@@ -11,11 +12,14 @@ Button {
     property color iconColor: Theme.primary
     property int iconSize: vertical ? Theme.iconSizeLarge : Theme.iconSize
     property bool vertical
+    property int reservedLines: 1
 
     color: Theme.surface
     labelColor: Theme.text
     horizontalPadding: Theme.spaceMedium
     verticalPadding: Theme.spaceMedium
+
+    FontMetrics { id: metrics; font: button.font }
 
     contentItem: Item {
         implicitWidth: parts.implicitWidth
@@ -45,7 +49,9 @@ Button {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 horizontalAlignment: button.vertical ? Text.AlignHCenter : Text.AlignLeft
+                verticalAlignment: Text.AlignTop
                 Layout.fillWidth: true
+                Layout.minimumHeight: Math.ceil(button.reservedLines * metrics.lineSpacing)
                 Accessible.ignored: true
             }
         }

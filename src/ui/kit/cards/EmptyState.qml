@@ -8,8 +8,11 @@ Column {
     property string glyph
     property string title
     property string hint
+    // How much of the area's left side something in front of it covers: it keeps to the rest.
+    property real covered
 
-    width: Math.min(parent.width - 2 * Theme.spaceLarge, 320)
+    width: Math.min(parent.width - covered - 2 * Theme.spaceLarge, ScreenFacts.isTablet ? 400 : 320)
+    anchors.horizontalCenterOffset: covered / 2
     spacing: Theme.spaceMedium
 
     Rectangle {

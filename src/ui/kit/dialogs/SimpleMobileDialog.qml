@@ -8,11 +8,5 @@ DialogBase {
     preferredWidth: ScreenFacts.isTablet ? 400 : width
     dimmed: modal
 
-    buttons: DialogButton {
-        objectName: "closeButton"
-        variant: Button.Hollow
-        text: Texts.get("prompt.Close")
-        horizontalPadding: Theme.spaceLarge
-        onClicked: dialog.close()
-    }
+    buttons: CloseDialogButton { dialog: dialog }
 }

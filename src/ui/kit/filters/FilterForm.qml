@@ -9,8 +9,8 @@ Item {
     id: form
 
     default property alias content: filterGroup.content
-    // The second page makes room for all its rows, which the callout of a tablet grows to show.
-    readonly property real contentHeight: showsSecondPage ? Math.max(filterGroup.contentHeight, secondPageHeight) : filterGroup.contentHeight
+    // The height of the page that shows, which the callout of a tablet takes up to its largest height.
+    readonly property real contentHeight: showsSecondPage ? secondPageHeight : filterGroup.contentHeight
     readonly property real secondPageHeight: secondPageHeader.implicitHeight
                                              + (filterList.visible ? filterList.contentHeight : dateBox.implicitHeight)
     property ChoiceFilter currentFilter

@@ -13,12 +13,41 @@ namespace {
 
 constexpr double margin = 16;
 
+/// The shown item with a set `missing` mark that is highest in `flickable`, among `item` and its descendants.
+QQuickItem* highestMissing(QQuickItem& item, QQuickItem& flickable, QQuickItem* highest)
+{
+    if (!item.isVisible())
+        return highest;
+    if (item.property("missing").toBool()) {
+        const auto top = [&flickable](QQuickItem& marked) { return marked.mapToItem(&flickable, {}).y(); };
+        return !highest || top(item) < top(*highest) ? &item : highest;
+    }
+    for (QQuickItem* child : item.childItems())
+        highest = highestMissing(*child, flickable, highest);
+    return highest;
+}
+
 } // namespace
+
+FocusFollower& FocusFollower::of(QQuickItem& form)
+{
+    auto* follower = form.findChild<FocusFollower*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!follower)
+        qFatal("%s keeps no input in view", qPrintable(form.objectName()));
+    return *follower;
+}
 
 void FocusFollower::reveal(QQuickItem* item)
 {
     if (item)
         scrollTo(item->mapRectToItem(m_flickable, QRectF({}, item->size())));
+}
+
+void FocusFollower::revealFirstMissing()
+{
+    auto* content = m_flickable->property("contentItem").value<QQuickItem*>();
+    if (content)
+        reveal(highestMissing(*content, *m_flickable, nullptr));
 }
 
 void FocusFollower::componentComplete()

@@ -13,8 +13,13 @@ class FocusFollower : public QQuickItem {
 public:
     using QQuickItem::QQuickItem;
 
+    /// The follower that the FormScroller `form` declares.
+    static FocusFollower& of(QQuickItem& form);
+
     /// Scrolls as little as shows `item`, or its top if it is too tall.
     Q_INVOKABLE void reveal(QQuickItem* item);
+    /// Reveals the highest shown part of the form whose `missing` mark is set, if any.
+    Q_INVOKABLE void revealFirstMissing();
 
 signals:
     void flickableChanged();

@@ -1,7 +1,8 @@
 import QtQuick
 import Vadezod.Ui
 
-// The row of read-only forms: a name beside its value, or above it when the value is long.
+// The row of read-only forms: a name beside its value, or above it when the value is long. Neither breaks a word
+// that a slightly smaller size or the next line has room for.
 Item {
     id: row
 
@@ -26,7 +27,7 @@ Item {
         drawBottom: false
     }
 
-    Label {
+    WrappedLabel {
         id: nameLabel
         objectName: "nameLabel"
         x: row.padding
@@ -34,18 +35,14 @@ Item {
         width: (row.stacked ? row.width : 0.4 * row.width) - 2 * row.padding
         text: row.name
         color: Theme.secondaryText
-        wrapMode: Text.Wrap
-        elide: Text.ElideNone
     }
 
-    Label {
+    WrappedLabel {
         id: valueLabel
         objectName: "valueLabel"
         x: row.stacked ? row.padding : row.valueX
         y: row.stacked ? nameLabel.y + nameLabel.height + 5 : row.padding
         width: row.width - x - row.padding
         text: row.value
-        wrapMode: Text.Wrap
-        elide: Text.ElideNone
     }
 }
