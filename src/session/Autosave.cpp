@@ -1,6 +1,7 @@
 #include "session/Autosave.h"
 
 #include "model/inspection/Inspection.h"
+#include "platform/Workers.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/records/DeepCopy.h"
@@ -10,35 +11,106 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <ranges>
+#include <vector>
 
 namespace vz {
 namespace {
 
-/// A copy with the pending entries committed, which leaves the original alone. Only the services with something pending
-/// are its own: the user waits for every save, and copying the others would take longer than all the rest of it.
-Ref<Inspection> committedCopy(const Ref<Inspection>& inspection)
+/// A copy with the pending entries committed, which leaves the original alone.
+struct CommittedCopy {
+    Ref<Inspection> inspection;
+    /// The pictures of its committed entries, once its snapshot is made; empty when the store is to read them itself.
+    std::function<QStringList()> pictures;
+};
+
+/// Only the services with something pending are the copy's own: the user waits for every save, and copying the others
+/// would take longer than all the rest of it.
+CommittedCopy committedCopy(const Ref<Inspection>& inspection)
 {
-    const auto isPending = [](const auto& item) { return item->currentDetail()->hasContent(); };
+    const auto isPending = [](const ServiceBase& item) { return item.currentDetail()->hasContent(); };
+    // Read where they lie, without a reference taken to each of thousands.
+    const auto itemsOf = [](const Service& service) {
+        return std::views::transform(ValueTraits<RefList<TrackingItem>>::body(service.trackingItems())->items(),
+                                     [](const Value& item) -> const TrackingItem& {
+                                         return static_cast<const TrackingItem&>(**item.getIf<Ref<Record>>());
+                                     });
+    };
     QSet<const Record*> changing{inspection.get()};
+    /// In the order of the list, and null where the copy has its own. The inspection holds them while it is saved.
+    std::vector<const JobTemplateService*> shared;
+    auto own = std::make_shared<std::vector<int>>(); ///< The places of the services that the copy has its own of.
     for (const auto& service : inspection->serviceList().all()) {
-        if (!isPending(service) && std::ranges::none_of(service->trackingItems().all(), isPending))
+        // The lists of entries are made here if they are not yet, as the store would make them to read the pictures.
+        service->details();
+        bool isChanging = isPending(*service);
+        for (const TrackingItem& item : itemsOf(*service)) {
+            item.details();
+            isChanging = isChanging || isPending(item);
+        }
+        if (!isChanging) {
+            shared.push_back(service.get());
             continue;
-        changing << service.get() << service->currentDetail().get();
-        for (const auto& item : service->trackingItems().all())
-            changing << item.get() << item->currentDetail().get();
+        }
+        // Its items are the copy's own too, so that they link to it; of their entries only those that the commit
+        // changes, which are pending.
+        own->push_back(int(shared.size()));
+        shared.push_back(nullptr);
+        const auto ownWhatChanges = [&](const ServiceBase& item) {
+            changing << &item;
+            if (isPending(item))
+                changing << item.currentDetail().get();
+        };
+        ownWhatChanges(*service);
+        for (const TrackingItem& item : itemsOf(*service))
+            ownWhatChanges(item);
     }
+
+    // Nothing changes the services that the copy shares until it is stored, and only the writing of its snapshot reads
+    // them. So their pictures are read meanwhile on another thread: they lie all over the memory, and a thread that
+    // reads them waits for most of the time it takes. Without an id the save waits for it, and the answers that
+    // arrive meanwhile may change anything; then the store reads them itself.
+    std::shared_ptr<WorkerResult<std::vector<QStringList>>> sharedPictures;
+    if (!inspection->id().isNull()) {
+        sharedPictures =
+            std::make_shared<WorkerResult<std::vector<QStringList>>>(onWorker([shared = std::move(shared)] {
+                std::vector<QStringList> pictures(shared.size());
+                for (size_t index = 0; index < shared.size(); ++index) {
+                    if (shared[index])
+                        InspectionDAO::addPicturesOf(*shared[index], pictures[index]);
+                }
+                return pictures;
+            }));
+    }
+
     const auto copy = partialCopy(inspection, [&](const Record& record) {
                           return !changing.contains(&record);
                       }).to<Ref<Inspection>>();
     // Those that it shares have nothing to commit, and a walk through them all meets each one cold.
-    QSet<const Record*> own;
-    auto original = inspection->serviceList().all().begin();
-    for (const auto& service : copy->serviceList().all()) {
-        if (service != *original++)
-            own << service.get();
-    }
-    copy->addDetails([&](const JobTemplateService& service) { return own.contains(&service); });
-    return copy;
+    copy->addDetailsAt(*own);
+    if (!sharedPictures)
+        return {copy, {}};
+
+    // It is called while the save holds the copy, and holds no reference of its own, which the snapshot would count.
+    return {copy, [copy = std::weak_ptr<const Inspection>(copy), own, sharedPictures] {
+                QStringList pictures;
+                const std::vector<QStringList> ofShared = sharedPictures->get();
+                const auto& services =
+                    ValueTraits<RefList<JobTemplateService>>::body(copy.lock()->serviceList())->items();
+                auto nextOwn = own->begin();
+                for (size_t index = 0; index < services.size(); ++index) {
+                    if (nextOwn != own->end() && size_t(*nextOwn) == index) {
+                        ++nextOwn;
+                        InspectionDAO::addPicturesOf(
+                            static_cast<const JobTemplateService&>(**services[index].getIf<Ref<Record>>()), pictures);
+                    } else {
+                        pictures += ofShared[index];
+                    }
+                }
+                return pictures;
+            }};
 }
 
 Stored saveCopyOf(const Ref<Inspection>& inspection)
@@ -51,8 +123,8 @@ Stored saveCopyOf(const Ref<Inspection>& inspection)
     if (*isFinishedOrDeleted)
         return Stored::done();
     const auto copy = committedCopy(inspection);
-    copy->setCompletedDate(Clock::current().now());
-    return dao.saveInspection(copy);
+    copy.inspection->setCompletedDate(Clock::current().now());
+    return dao.saveInspection(copy.inspection, copy.pictures);
 }
 
 } // namespace

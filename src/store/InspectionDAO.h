@@ -2,6 +2,7 @@
 
 #include "store/BaseDAO.h"
 
+#include <functional>
 #include <optional>
 
 namespace vz {
@@ -44,6 +45,14 @@ public:
     /// meanwhile.
     [[nodiscard]] Stored saveInspection(Ref<Inspection> inspection, bool finished = false,
                                         bool keepStatus = false) const;
+    /// The same, for a caller that reads the pictures of its committed entries itself: `pictures` gives them once the
+    /// snapshot is made, as addPicturesOf() gives them for each of its services in turn, and the file of any that is
+    /// missing goes at the next purge. Without it the store reads them, before the snapshot.
+    [[nodiscard]] Stored saveInspection(Ref<Inspection> inspection, const std::function<QStringList()>& pictures) const;
+    /// Adds to `paths` the pictures of the committed entries of `service` and its tracking items, as a save reads them.
+    /// It makes no list of entries that is there already, nor takes a reference to any record, so it may run on another
+    /// thread beside one that only reads them.
+    static void addPicturesOf(const JobTemplateService& service, QStringList& paths);
     /// Whether it has been queued for upload or deleted, so that there is no work in it left to save. Nothing when the
     /// store cannot tell: then neither answer is safe to act on.
     std::optional<bool> isFinishedOrDeleted(const Inspection& inspection) const;
@@ -152,6 +161,8 @@ private:
     using ServicesByID = QHash<QString, Ref<JobTemplateService>>;
 
     static void insertInspectionRow(const Ref<Inspection>& inspection);
+    Stored saveInspection(Ref<Inspection> inspection, std::function<QStringList()> pictures, bool finished,
+                          bool keepStatus) const;
     static QString awaitInspectionID(const Inspection& inspection);
     static void deleteInspection(const QString& inspectionID, const QString& UID, Callback<> callback);
 

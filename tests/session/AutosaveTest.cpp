@@ -38,6 +38,46 @@ TEST_F(AutosaveTest, CommitsWhatIsPendingInTheStoredGraphOnlyAndKeepsItsLinks)
     EXPECT_EQ(storedItem->details().first()->subLocation(), stored->currentSublocation());
 }
 
+TEST_F(AutosaveTest, RecordsThePicturesOfTheCommittedEntriesOfTheServicesThatItCopiesAndOfThoseThatItShares)
+{
+    ASSERT_TRUE(storeDownload());
+    AppData data;
+    const auto inspection = startInspection();
+    data.setCurrentInspection(inspection);
+    const auto services = inspection->serviceList().toQList();
+    ASSERT_GE(services.size(), 3);
+    const auto committedWith = [](const Ref<ServiceBase>& item, const QString& picture) {
+        const auto entry = make<InspectionDetail>();
+        entry->setImageURL(picture);
+        item->details().append(entry);
+    };
+    // Nothing pending in the first, so the copy shares it; a picture pending in the second, which it copies.
+    committedWith(services[0], u"images/shared.jpg"_s);
+    if (!services[0]->trackingItems().isEmpty())
+        committedWith(services[0]->trackingItems().first(), u"images/shared-item.jpg"_s);
+    committedWith(services[1], u"images/copied.jpg"_s);
+    services[1]->currentDetail()->setImageURL(u"images/pending.jpg"_s);
+    committedWith(services[2], u"images/last.jpg"_s);
+    // One without its id yet is saved another way.
+    waitForWrites();
+    ASSERT_FALSE(inspection->id().isNull());
+
+    ASSERT_TRUE(Autosave().saveInspectionInProgress());
+
+    waitForWrites();
+    QStringList recorded;
+    for (const Row& row :
+         query(u"SELECT picturepath FROM inspectionpicture WHERE inspectionid = ?"_s, {inspection->id()}).rows)
+        recorded.append(row.text("picturepath"));
+    recorded.sort();
+    QStringList expected{u"images/copied.jpg"_s, u"images/last.jpg"_s, u"images/pending.jpg"_s, u"images/shared.jpg"_s};
+    if (!services[0]->trackingItems().isEmpty())
+        expected.append(u"images/shared-item.jpg"_s);
+    expected.sort();
+    EXPECT_EQ(recorded, expected);
+    EXPECT_TRUE(services[1]->details().size() == 1 && services[1]->currentDetail()->hasContent());
+}
+
 TEST_F(AutosaveTest, SkipsATickThatCannotReadWhetherTheInspectionIsQueuedAndLeavesItQueued)
 {
     ASSERT_TRUE(storeDownload());

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace vz {
@@ -68,18 +69,22 @@ bool Inspection::hasUnratedSSA() const
 
 bool Inspection::addDetails()
 {
-    return addDetails([](const JobTemplateService&) { return true; });
+    std::vector<int> places(m_serviceList.all().size());
+    std::iota(places.begin(), places.end(), 0);
+    return addDetailsAt(places);
 }
 
-bool Inspection::addDetails(const std::function<bool(const JobTemplateService&)>& has)
+bool Inspection::addDetailsAt(const std::vector<int>& places)
 {
     bool hasCommitted = false;
-    for (const auto& service : m_serviceList.all()) {
-        if (!has(*service))
-            continue;
-        hasCommitted |= commitPendingDetail(*service);
-        for (const auto& trackingItem : service->trackingItems().all())
-            hasCommitted |= commitPendingDetail(*trackingItem);
+    if (!places.empty()) {
+        const std::vector<Value>& services = ValueTraits<RefList<JobTemplateService>>::body(m_serviceList)->items();
+        for (const int place : places) {
+            auto& service = static_cast<JobTemplateService&>(**services[size_t(place)].getIf<Ref<Record>>());
+            hasCommitted |= commitPendingDetail(service);
+            for (const auto& trackingItem : service.trackingItems().all())
+                hasCommitted |= commitPendingDetail(*trackingItem);
+        }
     }
     if (m_serviceList.hasFilter())
         m_serviceList.refresh();

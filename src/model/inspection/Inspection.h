@@ -76,8 +76,9 @@ public:
     /// Commits the pending entries of all services and tracking items at the current sublocation and section. True when
     /// there was one.
     bool addDetails();
-    /// The same, but only for the services that `has` picks; the pending entries of the others stay where they are.
-    bool addDetails(const std::function<bool(const JobTemplateService&)>& has);
+    /// The same, but only for the services at `places` of the whole list; the pending entries of the others stay where
+    /// they are.
+    bool addDetailsAt(const std::vector<int>& places);
 
     void createClientSignatureSpriteFromPaths();
     void createVerivezevSignatureSpriteFromPaths();

@@ -69,34 +69,69 @@ void Writer::writeRecord(const Record& record, long holders)
         writeFormed(std::static_pointer_cast<const FormedValue>(record.shared_from_this()));
     } else if (open(Marker::Object, &record, holders, [&] { return record.shared_from_this(); })) {
         m_openRecords.push_back({&record, m_nodeCount - 1});
-        writeTraits(type);
-        writeFields(record, type);
+        writeFields(record, writeTraits(record, type));
         m_openRecords.pop_back();
         m_output.offer();
     }
 }
 
-void Writer::writeFields(const Record& record, const RecordType& type)
+// A large snapshot has tens of thousands of records and ten times as many fields, so each is read where it lies.
+void Writer::writeFields(const Record& record, const Plan& plan)
 {
-    for (const Field& field : type.fields()) {
-        if (field.show)
-            field.show(record, *this);
-        else if (field.isStored())
-            write(field.read(record), field.isLink ? Holder::Link : Holder::Copy);
+    const char* const base = reinterpret_cast<const char*>(&record);
+    for (const Step& step : plan.steps) {
+        const void* const member = base + step.offset;
+        Q_ASSERT(!step.field->member || member == step.field->member(record));
+        switch (step.kind) {
+        case FieldKind::Flag:
+            writeHeld(*static_cast<const bool*>(member));
+            break;
+        case FieldKind::Integer:
+            writeHeld(*static_cast<const int*>(member));
+            break;
+        case FieldKind::Number:
+            writeHeld(*static_cast<const double*>(member));
+            break;
+        case FieldKind::Text:
+            writeField(*static_cast<const QString*>(member));
+            break;
+        case FieldKind::Record:
+            writeField(step.field->heldRecord(record));
+            break;
+        case FieldKind::Link:
+            writeLink(step.field->linked(record));
+            break;
+        case FieldKind::List:
+            writeField(*static_cast<const Ref<ValueList>*>(member));
+            break;
+        case FieldKind::Other:
+            write(step.field->read(record), step.field->isLink ? Holder::Link : Holder::Copy);
+            break;
+        }
     }
 }
 
-void Writer::take(const Record* record, long holders)
+void Writer::writeField(HeldRecord held)
 {
     const Nesting nesting(m_depth);
     m_holder = Holder::Graph;
-    if (record)
-        writeRecord(*record, holders);
+    if (held.record)
+        writeRecord(*held.record, held.holders);
     else
         m_output.write(Marker::Null);
 }
 
-void Writer::take(const Ref<ValueList>& list)
+void Writer::writeLink(const Ref<const Record>& record)
+{
+    const Nesting nesting(m_depth);
+    m_holder = Holder::Link;
+    if (record)
+        writeRecord(*record, record.use_count());
+    else
+        m_output.write(Marker::Null);
+}
+
+void Writer::writeField(const Ref<ValueList>& list)
 {
     const Nesting nesting(m_depth);
     m_holder = Holder::Graph;
@@ -131,9 +166,14 @@ void Writer::writeHeld(const Ref<ValueList>& list)
     if (!open(Marker::Array, list.get(), list.use_count(), [&] { return list; }))
         return;
     writeCount(list->items().size());
-    writeNamedMembers({});
-    for (const Value& item : list->items())
-        write(item);
+    writeCount(0); // No named members.
+    for (const Value& item : list->items()) {
+        // Most entries are records.
+        if (const auto* record = item.getIf<Ref<Record>>())
+            writeField(HeldRecord{record->get(), record->use_count()});
+        else
+            write(item);
+    }
 }
 
 /// Whether the content must follow: always for what has no identity of its own.
@@ -161,6 +201,12 @@ void Writer::writeBytes(const QByteArray& bytes)
     m_output.bytes(bytes);
 }
 
+void Writer::writeNewText(Marker marker, const QString& text)
+{
+    m_output.write(marker);
+    writeNewText(text);
+}
+
 /// A text that is not empty, or a reference to it where it came before.
 void Writer::writeNewText(const QString& text)
 {
@@ -186,31 +232,30 @@ quint32 Writer::writeTraits(quint32 kind, const QString& alias, const QStringLis
     return *m_traits.insert(key, quint32(m_traits.size()));
 }
 
-void Writer::writeTraits(const RecordType& type)
+const Writer::Plan& Writer::writeNewTraits(const Record& record, const RecordType& type)
 {
-    TypeTraits& recent = m_recentTraits[quintptr(&type) / alignof(RecordType) % m_recentTraits.size()];
-    if (recent.first == &type) {
-        writeTraitsReference(recent.second);
-        return;
-    }
-    if (const auto known = std::ranges::find(m_recordTraits, &type, &TypeTraits::first);
-        known != m_recordTraits.end()) {
-        recent = *known;
-        writeTraitsReference(known->second);
-        return;
+    const Plan*& recent = m_recentPlans[recentIndex(type)];
+    if (const auto known = std::ranges::find(m_plans, &type, [](const auto& plan) { return plan->type; });
+        known != m_plans.end()) {
+        recent = known->get();
+        writeTraitsReference(recent->traits);
+        return *recent;
     }
 
+    auto plan = std::make_unique<Plan>(Plan{.type = &type, .traits = 0, .steps = {}});
     QStringList names;
     for (const Field& field : type.fields()) {
-        if (field.isStored())
-            names.append(field.name);
+        if (!field.isStored())
+            continue;
+        names.append(field.name);
+        const auto offset =
+            field.member ? static_cast<const char*>(field.member(record)) - reinterpret_cast<const char*>(&record) : 0;
+        const bool isReadInPlace = field.member || field.heldRecord || field.linked;
+        plan->steps.push_back({isReadInPlace ? field.kind : FieldKind::Other, quint32(offset), &field});
     }
-    recent = m_recordTraits.emplace_back(&type, writeTraits(0, m_aliases.aliasOf(type), names));
-}
-
-void Writer::writeTraitsReference(quint32 index)
-{
-    m_output.u29(quint64(index) << 2 | Inline);
+    plan->traits = writeTraits(0, m_aliases.aliasOf(type), names);
+    recent = m_plans.emplace_back(std::move(plan)).get();
+    return *recent;
 }
 
 void Writer::writeNamedMembers(const std::vector<Object::Member>& members)

@@ -17,7 +17,7 @@
 namespace vz::amf {
 
 /// Writes values in AMF 3, with references to what it has written before. Throws a FormatError at a limit.
-class Writer final : private FieldSink {
+class Writer final {
 public:
     Writer(Output& output, const AliasTable& aliases) : m_output(output), m_aliases(aliases) {}
 
@@ -37,6 +37,20 @@ private:
         quint32 number;
     };
 
+    /// One stored field, as the walk reads it.
+    struct Step {
+        FieldKind kind;
+        quint32 offset; ///< From the record's address to the member, for the kinds that have one.
+        const Field* field;
+    };
+
+    /// How the records of one type are written: the number of their traits, and their stored fields in turn.
+    struct Plan {
+        const RecordType* type;
+        quint32 traits;
+        std::vector<Step> steps;
+    };
+
     void write(const Value& value, Holder holder);
     void writeHeld(std::monostate);
     void writeHeld(bool flag);
@@ -49,22 +63,20 @@ private:
     void writeHeld(const Ref<Object>& object);
     void writeHeld(const Ref<ValueList>& list);
     void writeRecord(const Record& record, long holders);
-    void writeFields(const Record& record, const RecordType& type);
-
-    void take(bool flag) override { writeHeld(flag); }
-    void take(int number) override { writeHeld(number); }
-    void take(double number) override { writeHeld(number); }
-    void take(const QString& text) override
+    void writeFields(const Record& record, const Plan& plan);
+    /// Most texts of a record are absent or empty, and take a byte or two: the empty one its marker and length 0.
+    Q_ALWAYS_INLINE void writeField(const QString& text)
     {
-        if (text.isNull()) {
+        if (text.isNull())
             m_output.write(Marker::Null);
-        } else {
-            m_output.write(Marker::String);
-            writeText(text);
-        }
+        else if (text.isEmpty())
+            m_output.write(quint16(quint16(Marker::String) << 8 | Inline));
+        else
+            writeNewText(Marker::String, text);
     }
-    void take(const Record* record, long holders) override;
-    void take(const Ref<ValueList>& list) override;
+    void writeField(HeldRecord held);
+    void writeLink(const Ref<const Record>& record);
+    void writeField(const Ref<ValueList>& list);
 
     bool open(Marker marker);
     /// `keep` gives what keeps the node alive while it is remembered.
@@ -81,9 +93,24 @@ private:
             writeNewText(text);
     }
     void writeNewText(const QString& text);
+    /// `marker`, and then the text.
+    void writeNewText(Marker marker, const QString& text);
     quint32 writeTraits(quint32 kind, const QString& alias, const QStringList& sealedNames = {});
-    void writeTraits(const RecordType& type);
-    void writeTraitsReference(quint32 index);
+    /// Writes the traits of `record`'s type, and gives the plan for its fields.
+    Q_ALWAYS_INLINE const Plan& writeTraits(const Record& record, const RecordType& type)
+    {
+        if (const Plan* recent = m_recentPlans[recentIndex(type)]; recent && recent->type == &type) {
+            writeTraitsReference(recent->traits);
+            return *recent;
+        }
+        return writeNewTraits(record, type);
+    }
+    const Plan& writeNewTraits(const Record& record, const RecordType& type);
+    size_t recentIndex(const RecordType& type) const
+    {
+        return quintptr(&type) / alignof(RecordType) % m_recentPlans.size();
+    }
+    void writeTraitsReference(quint32 index) { m_output.u29(quint64(index) << 2 | Inline); }
     void writeNamedMembers(const std::vector<Object::Member>& members);
 
     void writeFormed(const Ref<const FormedValue>& formed);
@@ -95,9 +122,8 @@ private:
     const AliasTable& m_aliases;
     TextNumbers m_texts;
     QHash<std::pair<quint32, QStringList>, quint32> m_traits;
-    using TypeTraits = std::pair<const RecordType*, quint32>;
-    std::vector<TypeTraits> m_recordTraits;      ///< Few, and looked up for every record,
-    std::array<TypeTraits, 32> m_recentTraits{}; ///< so first here, by the address of the type.
+    std::vector<std::unique_ptr<Plan>> m_plans;  ///< Few, and looked up for every record,
+    std::array<const Plan*, 32> m_recentPlans{}; ///< so first here, by the address of the type.
     const RecordType& m_formedType = FormedValue::staticRecordType();
     IdentityMap<quint32> m_nodes;
     std::vector<OpenRecord> m_openRecords;

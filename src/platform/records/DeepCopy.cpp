@@ -13,7 +13,7 @@ public:
     Value copy(Value source)
     {
         if (const auto* record = source.getIf<Ref<Record>>())
-            return m_isShared && m_isShared(**record) ? source : copyOnce(*record);
+            return isShared(**record) ? source : copyOnce(*record);
         if (const auto* list = source.getIf<Ref<ValueList>>())
             return copyOnce(*list);
         if (const auto* object = source.getIf<Ref<Object>>())
@@ -22,6 +22,8 @@ public:
     }
 
 private:
+    bool isShared(const Record& record) const { return m_isShared && m_isShared(record); }
+
     /// The copy is known before it is filled, so that a link back to it finds it.
     template <typename T>
     Value copyOnce(const Ref<T>& source)
@@ -46,9 +48,40 @@ private:
     void fill(Record& target, const Record& source)
     {
         for (const Field& field : source.recordType().fields()) {
-            if (field.isStored())
+            if (!field.isStored())
+                continue;
+            switch (field.kind) {
+            case FieldKind::Flag:
+                copyMember<bool>(field, target, source);
+                break;
+            case FieldKind::Integer:
+                copyMember<int>(field, target, source);
+                break;
+            case FieldKind::Number:
+                copyMember<double>(field, target, source);
+                break;
+            case FieldKind::Text:
+                copyMember<QString>(field, target, source);
+                break;
+            case FieldKind::Record:
+                // Most records that a partial copy meets are shared, which it would only read and put back.
+                if (const Record* held = field.heldRecord(source).record; !held || isShared(*held))
+                    field.share(target, source);
+                else
+                    field.restore(target, copy(field.read(source)));
+                break;
+            default:
                 field.restore(target, copy(field.read(source)));
+            }
         }
+    }
+
+    /// A plain value as it is, which is what reading it and putting it back would give.
+    template <typename T>
+    static void copyMember(const Field& field, Record& target, const Record& source)
+    {
+        // The target is no constant, only what member() gives for it.
+        *static_cast<T*>(const_cast<void*>(field.member(target))) = *static_cast<const T*>(field.member(source));
     }
 
     void fill(Object& target, const Object& source)

@@ -195,26 +195,67 @@ Field inputField(const char* name)
     return {.name = QString::fromLatin1(name), .write = write, .restore = write};
 }
 
-template <typename T, typename... Types>
-constexpr bool isOneOf = (std::is_same_v<T, Types> || ...);
-
 template <typename T>
 constexpr bool isRecordRef = false;
 
 template <typename T>
 constexpr bool isRecordRef<Ref<T>> = std::is_base_of_v<Record, std::remove_cv_t<T>>;
 
+template <typename T>
+constexpr bool isLinkTo = false;
+
+template <typename T>
+constexpr bool isLinkTo<std::weak_ptr<T>> = std::is_base_of_v<Record, std::remove_cv_t<T>>;
+
+template <typename T>
+constexpr FieldKind kindOf()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return FieldKind::Flag;
+    else if constexpr (std::is_same_v<T, int>)
+        return FieldKind::Integer;
+    else if constexpr (std::is_same_v<T, double>)
+        return FieldKind::Number;
+    else if constexpr (std::is_same_v<T, QString>)
+        return FieldKind::Text;
+    else if constexpr (isRecordRef<T>)
+        return FieldKind::Record;
+    else if constexpr (isList<T>)
+        return FieldKind::List;
+    else if constexpr (isLinkTo<T>)
+        return FieldKind::Link;
+    else
+        return FieldKind::Other;
+}
+
 template <typename R, auto member>
-void showField(const Record& record, FieldSink& sink)
+const void* memberOf(const Record& record)
 {
     const auto& value = static_cast<const R&>(record).*member;
     using T = std::remove_cvref_t<decltype(value)>;
-    if constexpr (isRecordRef<T>)
-        sink.take(static_cast<const Record*>(value.get()), value.use_count());
-    else if constexpr (isList<T>)
-        sink.take(ValueTraits<T>::body(value));
+    if constexpr (isList<T>)
+        return &ValueTraits<T>::body(value);
     else
-        sink.take(value);
+        return &value;
+}
+
+template <typename R, auto member>
+HeldRecord heldRecordOf(const Record& record)
+{
+    const auto& value = static_cast<const R&>(record).*member;
+    return {static_cast<const Record*>(value.get()), value.use_count()};
+}
+
+template <typename R, auto member>
+Ref<const Record> linkedOf(const Record& record)
+{
+    return (static_cast<const R&>(record).*member).lock();
+}
+
+template <typename R, auto member>
+void shareMember(Record& target, const Record& source)
+{
+    static_cast<R&>(target).*member = static_cast<const R&>(source).*member;
 }
 
 template <typename R, auto member, auto setter>
@@ -223,9 +264,15 @@ Field storedField(const char* name)
     using T = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
     Field field = inputField<R, setter>(name);
     field.read = [](const Record& record) { return Value(static_cast<const R&>(record).*member); };
-    constexpr bool isShown = isOneOf<T, bool, int, double, QString> || isRecordRef<T> || isList<T>;
-    if constexpr (isShown)
-        field.show = &showField<R, member>;
+    field.kind = kindOf<T>();
+    if constexpr (kindOf<T>() == FieldKind::Record) {
+        field.heldRecord = &heldRecordOf<R, member>;
+        field.share = &shareMember<R, member>;
+    } else if constexpr (kindOf<T>() == FieldKind::Link) {
+        field.linked = &linkedOf<R, member>;
+    } else if constexpr (kindOf<T>() != FieldKind::Other) {
+        field.member = &memberOf<R, member>;
+    }
     field.restore = [](Record& record, const Value& value) { static_cast<R&>(record).*member = value.to<T>(); };
     field.isLink = requires(T link)
     {

@@ -10,20 +10,22 @@ namespace vz {
 
 class Record;
 
-/// Takes a field's value as the record holds it: see Field::show.
-class FieldSink {
-public:
-    virtual void take(bool flag) = 0;
-    virtual void take(int number) = 0;
-    virtual void take(double number) = 0;
-    /// A null text stands for an absent one.
-    virtual void take(const QString& text) = 0;
-    /// `holders` counts all the references to it, the field's own among them.
-    virtual void take(const Record* record, long holders) = 0;
-    virtual void take(const Ref<ValueList>& list) = 0;
+/// What a walk over many records finds of a field in the record itself, without the copy that Field::read makes.
+enum class FieldKind : quint8 {
+    Other,   ///< Reached only through read().
+    Flag,    ///< A bool at Field::member.
+    Integer, ///< An int there.
+    Number,  ///< A double there.
+    Text,    ///< A QString there; a null one stands for an absent text.
+    Record,  ///< A record or none, given by Field::heldRecord.
+    Link,    ///< A link back to a record, or none, given by Field::linked.
+    List,    ///< A list, whose body (null for an absent list) is the Ref<ValueList> at Field::member.
+};
 
-protected:
-    virtual ~FieldSink() = default;
+/// A field's record, and all the references to it, the field's own among them.
+struct HeldRecord {
+    const Record* record;
+    long holders;
 };
 
 /// One declared field of a record type, for code that works on records of any type.
@@ -35,9 +37,16 @@ struct Field {
     void (*write)(Record&, const Value&) = nullptr;
     /// Puts a stored value back and does nothing else.
     void (*restore)(Record&, const Value&) = nullptr;
-    /// Hands the value to the sink without the copy that read() makes, for a walk over many records. Null for the
-    /// types that the sink does not take.
-    void (*show)(const Record&, FieldSink&) = nullptr;
+    FieldKind kind = FieldKind::Other;
+    /// Where the value of a Flag, Integer, Number, Text or List lies in `record`. That is the same distance from the
+    /// record's own address in every record that has the field, so a walk may find it once for each type.
+    const void* (*member)(const Record& record) = nullptr;
+    /// The record of a Record field.
+    HeldRecord (*heldRecord)(const Record&) = nullptr;
+    /// The record of a Link field while it lives, which the link does not ensure.
+    Ref<const Record> (*linked)(const Record&) = nullptr;
+    /// For a Record field: gives `target` the very record that `source` holds, or none.
+    void (*share)(Record& target, const Record& source) = nullptr;
     /// A link does not keep its record alive.
     bool isLink = false;
 

@@ -1,11 +1,11 @@
 #include "platform/storage/Zlib.h"
 
+#include "platform/Workers.h"
+
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
-#include <future>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -21,10 +21,14 @@ namespace {
 // is compressed in parts at once.
 constexpr int level = Z_BEST_SPEED;
 constexpr qsizetype smallestPart = 256 * 1024;
-constexpr qsizetype window = qsizetype(1) << MAX_WBITS;
+/// The bytes before a part that it may refer back to. The fastest level finds few matches further back, and priming
+/// with the whole window of 32 KiB takes about as long as compressing a small part.
+constexpr qsizetype window = 8 * 1024;
 /// Bytes that arrive in pieces are compressed in smaller parts, so that the last, which is left when they end, is
 /// quick.
 constexpr qsizetype streamedPart = 64 * 1024;
+/// Those left when they end, for which the caller waits.
+constexpr qsizetype lastPart = 8 * 1024;
 
 QByteArray inOneGo(QByteArrayView bytes)
 {
@@ -64,25 +68,12 @@ detail::Part partOf(QByteArrayView before, QByteArrayView bytes, bool isLast)
             bytes.size()};
 }
 
-/// Runs `compress` on a thread of its own, or here when there is no thread to be had.
-template <typename Compress>
-std::future<detail::Part> started(Compress compress)
-{
-    try {
-        return std::async(std::launch::async, compress);
-    } catch (const std::system_error&) {
-        std::promise<detail::Part> part;
-        part.set_value(compress());
-        return part.get_future();
-    }
-}
-
 /// The header of the fastest level, the parts in turn, and the check of all the bytes, put together from theirs.
-QByteArray streamOf(std::vector<std::future<detail::Part>> parts)
+QByteArray streamOf(std::vector<WorkerResult<detail::Part>> parts)
 {
     QByteArray stream("\x78\x01", 2);
     uLong check = adler32_z(0, nullptr, 0);
-    for (std::future<detail::Part>& future : parts) {
+    for (WorkerResult<detail::Part>& future : parts) {
         const detail::Part part = future.get();
         stream += part.blocks;
         check = adler32_combine(check, part.check, z_off_t(part.size));
@@ -101,11 +92,11 @@ QByteArray compressed(QByteArrayView bytes)
     if (bytes.size() <= partSize)
         return inOneGo(bytes);
 
-    std::vector<std::future<detail::Part>> parts;
+    std::vector<WorkerResult<detail::Part>> parts;
     for (qsizetype begin = 0; begin < bytes.size(); begin += partSize) {
         const qsizetype end = std::min(bytes.size(), begin + partSize);
-        parts.push_back(
-            started([=] { return partOf(bytes.first(begin), bytes.sliced(begin, end - begin), end == bytes.size()); }));
+        parts.push_back(onWorker(
+            [=] { return partOf(bytes.first(begin), bytes.sliced(begin, end - begin), end == bytes.size()); }));
     }
     return streamOf(std::move(parts));
 }
@@ -114,30 +105,38 @@ void Compression::add(QByteArrayView bytes)
 {
     m_open.append(bytes);
     if (m_open.size() - m_primed >= streamedPart)
-        begin(false);
+        begin();
 }
 
+// The caller waits for what is left, so it goes in smaller parts at once.
 QByteArray Compression::finish()
 {
     if (m_parts.empty())
         return inOneGo(std::exchange(m_open, {}));
-    begin(true);
+    const QByteArray bytes = std::exchange(m_open, {});
+    qsizetype begin = std::exchange(m_primed, 0);
+    do {
+        const qsizetype end = std::min(bytes.size(), begin + lastPart);
+        m_parts.push_back(onWorker([=] {
+            const QByteArrayView all(bytes);
+            return partOf(all.first(begin), all.sliced(begin, end - begin), end == bytes.size());
+        }));
+        begin = end;
+    } while (begin < bytes.size());
     return streamOf(std::exchange(m_parts, {}));
 }
 
 /// The part takes the open bytes. Those of the window stay open, to prime the next one.
-void Compression::begin(bool isLast)
+void Compression::begin()
 {
     const QByteArray bytes = std::exchange(m_open, {});
     const qsizetype primed = std::exchange(m_primed, 0);
-    if (!isLast) {
-        m_open = bytes.last(std::min(window, bytes.size()));
-        m_open.reserve(m_open.size() + 2 * streamedPart);
-        m_primed = m_open.size();
-    }
-    m_parts.push_back(started([=] {
+    m_open = bytes.last(std::min(window, bytes.size()));
+    m_open.reserve(m_open.size() + 2 * streamedPart);
+    m_primed = m_open.size();
+    m_parts.push_back(onWorker([=] {
         const QByteArrayView all(bytes);
-        return partOf(all.first(primed), all.sliced(primed), isLast);
+        return partOf(all.first(primed), all.sliced(primed), false);
     }));
 }
 

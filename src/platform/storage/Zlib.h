@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/Workers.h"
+
 #include <QByteArray>
 
-#include <future>
 #include <optional>
 #include <vector>
 
@@ -34,11 +35,11 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(Compression)
 
-    void begin(bool isLast);
+    void begin();
 
     QByteArray m_open; ///< The bytes of no part yet, after the window of those before them.
     qsizetype m_primed = 0;
-    std::vector<std::future<detail::Part>> m_parts; ///< Their futures wait for them when they go.
+    std::vector<WorkerResult<detail::Part>> m_parts;
 };
 
 /// The content of a zlib stream. Nothing when the stream is damaged or incomplete, or holds more than `sizeLimit`

@@ -1,6 +1,7 @@
 #include "store/inspections/InspectionRows.h"
 
 #include "model/inspection/Inspection.h"
+#include "store/InspectionDAO.h"
 
 namespace vz {
 
@@ -15,18 +16,27 @@ QueuedStatement pictureRows(const Inspection& inspection, const QStringList& pat
 QStringList picturesOf(const Inspection& inspection)
 {
     QStringList paths;
-    const auto collect = [&paths](const ServiceBase& item) {
-        for (const auto& detail : item.details().all()) {
-            if (!detail->imageURL().isEmpty())
-                paths.append(detail->imageURL());
+    for (const auto& service : inspection.serviceList().all())
+        InspectionDAO::addPicturesOf(*service, paths);
+    return paths;
+}
+
+void InspectionDAO::addPicturesOf(const JobTemplateService& service, QStringList& paths)
+{
+    // The entries are read where they lie: a reference taken to each would change counts that the other thread reads.
+    const auto entriesOf = [](const auto& list) -> const std::vector<Value>& {
+        return ValueTraits<std::remove_cvref_t<decltype(list)>>::body(list)->items();
+    };
+    const auto collect = [&](const ServiceBase& item) {
+        for (const Value& entry : entriesOf(item.details())) {
+            const auto& detail = static_cast<const InspectionDetail&>(**entry.getIf<Ref<Record>>());
+            if (!detail.imageURL().isEmpty())
+                paths.append(detail.imageURL());
         }
     };
-    for (const auto& service : inspection.serviceList().all()) {
-        collect(*service);
-        for (const auto& item : service->trackingItems().all())
-            collect(*item);
-    }
-    return paths;
+    collect(service);
+    for (const Value& item : entriesOf(service.trackingItems()))
+        collect(static_cast<const TrackingItem&>(**item.getIf<Ref<Record>>()));
 }
 
 void addStatusChange(Batch& batch, const QString& inspectionID, bool finished)

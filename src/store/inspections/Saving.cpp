@@ -34,6 +34,17 @@ Ref<Inspection> InspectionDAO::loadInspection(const QString& inspectionID) const
 
 Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bool keepStatus) const
 {
+    return saveInspection(std::move(inspection), {}, finished, keepStatus);
+}
+
+Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, const std::function<QStringList()>& pictures) const
+{
+    return saveInspection(std::move(inspection), pictures, false, false);
+}
+
+Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, std::function<QStringList()> pictures, bool finished,
+                                     bool keepStatus) const
+{
     if (!inspection)
         return StorageFault::Unknown;
     if (inspection->id().isNull())
@@ -41,16 +52,22 @@ Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, 
     if (inspection->id().isNull() || isEmptied(*inspection))
         return StorageFault::Unknown;
 
-    // The pictures' own writes may have failed or still be queued, and a file without a row would be purged.
-    Batch rows = pictureRows(*inspection, picturesOf(*inspection));
-    if (!keepStatus)
-        addStatusChange(rows, inspection->id(), finished);
+    // The pictures' own writes may have failed or still be queued, and a file without a row would be purged. Reading
+    // them makes the lists of entries that are not there yet, which the snapshot then holds.
+    if (!pictures)
+        pictures = [paths = picturesOf(*inspection)] { return paths; };
 
     inspection->clientSignatureSprite.reset();
     inspection->verivezevSignatureSprite.reset();
     auto bytes = snapshot::bytesOf(inspection);
     if (!bytes)
         return StorageFault::Unknown;
+
+    const QStringList paths = pictures();
+    Q_ASSERT(paths == picturesOf(*inspection));
+    Batch rows = pictureRows(*inspection, paths);
+    if (!keepStatus)
+        addStatusChange(rows, inspection->id(), finished);
 
     // The lock keeps the row from going meanwhile, and the rows are committed only once the snapshot is on the disk.
     WriteTransaction transaction;

@@ -1,11 +1,23 @@
 #include "platform/storage/Zlib.h"
 
+#include "support/Faults.h"
 #include "support/Fixture.h"
 
 #include <zlib.h>
 
+#include <unistd.h>
+
 namespace vz::test {
 namespace {
+
+/// Numbers and ratings, which compress about as well as a snapshot.
+QByteArray ratedLines(qsizetype size)
+{
+    QByteArray content;
+    for (int number = 0; content.size() < size; ++number)
+        content += QByteArray::number(number * 7919 % 100'003) + (number % 3 == 0 ? " rated 10\n"_ba : " N/A\n"_ba);
+    return content;
+}
 
 TEST(ZlibTest, ReadsAPlainStreamButNotOneThatIsCutShortOrDamaged)
 {
@@ -29,9 +41,7 @@ TEST(ZlibTest, ContentReadsBackUpToTheSizeLimit)
 
 TEST(ZlibTest, ALargeContentCompressedInPartsIsOneStreamAsSmallAsWhole)
 {
-    QByteArray content;
-    for (int number = 0; content.size() < 3'000'000; ++number)
-        content += QByteArray::number(number * 7919 % 100'003) + (number % 3 == 0 ? " rated 10\n"_ba : " N/A\n"_ba);
+    const QByteArray content = ratedLines(3'000'000);
     const QByteArray stream = zlib::compressed(content);
 
     EXPECT_TRUE(zlib::uncompressed(stream, content.size()) == content);
@@ -51,9 +61,7 @@ TEST(ZlibTest, ALargeContentCompressedInPartsIsOneStreamAsSmallAsWhole)
 
 TEST(ZlibTest, BytesCompressedAsTheyArriveInPiecesAreOnePlainStream)
 {
-    QByteArray content;
-    for (int number = 0; content.size() < 600'000; ++number)
-        content += QByteArray::number(number * 7919 % 100'003) + (number % 3 == 0 ? " rated 10\n"_ba : " N/A\n"_ba);
+    const QByteArray content = ratedLines(600'000);
 
     // No piece, one short piece, and pieces that end a part exactly, fall short of one, or hold several.
     const struct {
@@ -76,6 +84,21 @@ TEST(ZlibTest, BytesCompressedAsTheyArriveInPiecesAreOnePlainStream)
         EXPECT_TRUE(plain.first(qsizetype(plainSize)) == whole) << size << " in pieces of " << pieceSize;
         EXPECT_LT(double(stream.size()), 1.05 * double(zlib::compressed(whole).size()) + 16);
     }
+}
+
+TEST(ZlibTest, AProcessForkedAfterItsParentCompressedInPartsCompressesInPartsToo)
+{
+    const QByteArray content = ratedLines(3'000'000);
+    ASSERT_TRUE(zlib::uncompressed(zlib::compressed(content), content.size()) == content);
+
+    runInOtherProcess([&] {
+        alarm(20); // A part that no thread of the child takes would keep it waiting.
+        zlib::Compression compression;
+        compression.add(content);
+        if (zlib::uncompressed(zlib::compressed(content), content.size()) != content
+            || zlib::uncompressed(compression.finish(), content.size()) != content)
+            _exit(EXIT_FAILURE);
+    });
 }
 
 } // namespace
