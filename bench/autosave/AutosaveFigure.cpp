@@ -69,8 +69,8 @@ void compressAndWrite(const QByteArray& bytes, const QString& path)
 
 /// A save of the inspection, against the floor of one. `beforeEachSave` runs outside the timing, `asSaved` within it.
 /// Each is the time that the saving thread spends from the call to its end, until all is on the disk: what the save
-/// does on other threads meanwhile (compressing the parts of its snapshot, reading the pictures of the services that its
-/// copy shares) it waits for, and the floor compresses on the same threads.
+/// does on other threads meanwhile (compressing the parts of its snapshot, reading the pictures of the services that
+/// its copy shares) it waits for, and the floor compresses on the same threads.
 Measurement overFloor(const std::function<void(Inspection&)>& beforeEachSave = {},
                       const std::function<void(Inspection&)>& asSaved = {})
 {
