@@ -15,10 +15,11 @@ const QString commonKeys = u"userName password personID appVersion serviceLocati
 
 class Reply : public ReplyFixture {
 protected:
-    void attachPhoto()
+    /// Returns once the file is attached or refused.
+    void attachPhoto(const QString& file = {})
     {
         const qsizetype before = fileRows().size();
-        userPicks({photoFile()});
+        userPicks({file.isEmpty() ? photoFile() : file});
         ui.tap("attachButton");
         ui.tap("Choose Photo");
         ui.waitUntil([&] { return !isBusy() && (fileRows().size() > before || ui.shows("okButton")); });
@@ -250,20 +251,15 @@ TEST_P(Reply, SaysSoWhenAPictureCannotBeStoredOrReadAndKeepsTheRestOfTheDraft)
     openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
     ui.type("messageInput", u"On our way"_s);
     attachPhoto();
-    userPicks({photoFile()});
+    const QString photo = photoFile();
     {
         const FullDisk fullDisk;
-        ui.tap("attachButton");
-        ui.tap("Choose Photo");
-        ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
+        attachPhoto(photo);
     }
     EXPECT_TRUE(ui.shows(text("air.error.PictureNotStored")));
     ui.tap("okButton");
     EXPECT_EQ(fileRows().size(), 1);
-    userPicks({fileWith(u"damaged.jpg"_s, "no picture")});
-    ui.tap("attachButton");
-    ui.tap("Choose Photo");
-    ui.waitUntil([&] { return !isBusy() && ui.shows("okButton"); });
+    attachPhoto(fileWith(u"damaged.jpg"_s, "no picture"));
     EXPECT_TRUE(ui.shows(text("air.error.PictureUnreadable")));
     ui.tap("okButton");
     EXPECT_EQ(fileRows().size(), 1);
