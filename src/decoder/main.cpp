@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 using namespace vz::decoder;
 
@@ -61,6 +62,10 @@ bool answer(const QByteArray& text)
 
 int main()
 {
+    // Each frame needs the same few large blocks. Kept on the heap rather than mapped afresh, they cost no page faults,
+    // which otherwise made a full-HD frame take a third longer here than in the application's own process.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     while (const auto frame = nextFrame()) {
         if (!answer(textOfCodeIn(*frame)))
             return EXIT_FAILURE;
