@@ -25,7 +25,9 @@ TEST(DecoderProcess, AReaderThatFailsOnAFrameIsEndedAndTheFrameReadsAsNoCode)
     } failures[] = {
         {"it ends at once", standIn("kill -ABRT $$")},
         {"it never answers", standIn("exec sleep 60")},
-        {"it announces a text past the bound, and more", standIn(R"(printf '\377\377\377\177'; exec cat /dev/zero)")},
+        {"it answers with a text past the bound",
+         standIn(R"(printf '\000\000\020\000'; exec head -c 1048576 /dev/zero)")},
+        {"it announces 2 GiB", standIn(R"(printf '\377\377\377\177'; exec cat /dev/zero)")},
         {"it ends half-way through its answer", standIn(R"(printf '\005\000\000\000ab')")},
         {"it is not there", {u"/no/such/reader"_s}},
     };
