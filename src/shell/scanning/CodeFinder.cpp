@@ -2,34 +2,48 @@
 
 #include "platform/Background.h"
 #include "shell/pictures/PicturePipeline.h"
+#include "shell/scanning/DecoderProcess.h"
 
-#include <ZXing/ReadBarcode.h>
-
+#include <cstring>
 #include <utility>
 
 namespace vz {
 namespace {
 
-/// Null when the frame shows no code.
-QString textOfCodeIn(const QImage& frame)
+/// On white, and no longer than the reader takes.
+decoder::GreyFrame greyOf(const QImage& frame)
 {
-    const QImage grey = PicturePipeline::onWhite(frame).convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                int(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode | ZXing::BarcodeFormat::LinearCodes);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QString();
+    QImage grey = PicturePipeline::onWhite(frame);
+    if (std::max(grey.width(), grey.height()) > decoder::longestSide)
+        grey = grey.scaled(decoder::longestSide, decoder::longestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    grey.convertTo(QImage::Format_Grayscale8);
+
+    decoder::GreyFrame packed{grey.width(), grey.height(), {}};
+    packed.pixels.resize(qsizetype(grey.width()) * grey.height());
+    for (int row = 0; row < grey.height(); ++row)
+        std::memcpy(packed.pixels.data() + qsizetype(row) * grey.width(), grey.constScanLine(row),
+                    size_t(grey.width()));
+    return packed;
 }
 
 } // namespace
+
+CodeFinder::CodeFinder(QObject* parent) : CodeFinder(std::make_shared<DecoderProcess>(), parent) {}
+
+CodeFinder::CodeFinder(std::shared_ptr<DecoderProcess> decoder, QObject* parent)
+    : QObject(parent), m_decoder(std::move(decoder))
+{}
+
+CodeFinder::~CodeFinder() = default;
 
 void CodeFinder::examine(const QImage& frame)
 {
     if (std::exchange(m_isBusy, true))
         m_waiting = frame;
     else
-        computeInBackground([frame] { return textOfCodeIn(frame); }, {this, &CodeFinder::finish});
+        computeInBackground(
+            [frame, decoder = m_decoder] { return frame.isNull() ? QString() : decoder->textOfCodeIn(greyOf(frame)); },
+            {this, &CodeFinder::finish});
 }
 
 void CodeFinder::finish(const QString& text)

@@ -2,7 +2,13 @@
 #include "platform/Settings.h"
 #include "shell/pictures/PicturePipeline.h"
 #include "shell/scanning/BarcodeScannerUtil.h"
+#include "support/Waiting.h"
 #include "support/app/AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
 
 namespace vz::test {
 namespace {
@@ -20,6 +26,37 @@ std::string describe(const std::optional<BarcodeResult>& result)
         parts << place->serviceLocationID() << place->sublocationID() << place->sectionID();
     parts.removeAll(QString());
     return parts.isEmpty() ? "empty" : parts.join(u' ').toStdString();
+}
+
+/// The state of the process, from its line in /proc, when it is a code reader that this process started; else 0.
+char stateOfReader(const QString& pid)
+{
+    QFile status(u"/proc/%1/stat"_s.arg(pid));
+    const QByteArray line =
+        status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray(); // "PID (NAME) STATE PARENT"
+    const qsizetype nameStart = line.indexOf('(') + 1;
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    const QList<QByteArray> rest = line.mid(nameEnd + 2).split(' ');
+    const bool isOurs = rest.size() > 1 && rest[1].toLong() == ::getpid();
+    return isOurs && line.mid(nameStart, nameEnd - nameStart) == "vadezod-decoder" ? rest[0].at(0) : 0;
+}
+
+/// The code readers that this process runs.
+std::vector<pid_t> codeReaders()
+{
+    std::vector<pid_t> readers;
+    for (const QString& pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        if (const char state = stateOfReader(pid); state && state != 'Z')
+            readers.push_back(pid.toInt());
+    }
+    return readers;
+}
+
+/// Until the process has ended; it stays to be collected by its parent.
+void killReader(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    ASSERT_TRUE(waitFor([pid] { return stateOfReader(QString::number(pid)) == 'Z'; }));
 }
 
 const std::string groundFloor = "sublocationHash 114 611";
@@ -116,6 +153,20 @@ TEST_F(Scanning, TheFirstCodeThatTheCameraSeesEndsTheScan)
     scan();
 
     EXPECT_THAT(answers, ElementsAre(lobby, groundFloor, "none"));
+}
+
+TEST_F(Scanning, ACodeReaderThatIsKilledMidScanIsStartedAgainForTheNextFrame)
+{
+    cameraSeesPhoto();
+    scan();
+    const std::vector<pid_t> readers = codeReaders();
+    ASSERT_EQ(readers.size(), 1u);
+    killReader(readers.front());
+
+    cameraSeesDemoCode(u"ground-floor-bars"_s);
+    ui.settle();
+    EXPECT_THAT(answers, ElementsAre(groundFloor));
+    EXPECT_THAT(codeReaders(), IsEmpty()) << "It ends with its scan";
 }
 
 TEST_F(Scanning, WithAFolderTheUserChoosesWhatTheCameraSees)
