@@ -159,6 +159,8 @@ QImage frameOfCode(Bytes& bytes)
     QImage frame(width, 40 + bytes.next() * 2, QImage::Format_Grayscale8);
     frame.fill(bytes.next());
     const int smooth = bytes.next() % 2;
+    // A second copy on its side, as on a sheet that shows a code twice.
+    const bool twice = bytes.next() % 2;
     Bytes drawing = bytes.take(geometrySize);
     const QImage symbol = symbolFor(symbology, bytes);
     if (symbol.isNull())
@@ -172,6 +174,13 @@ QImage frameOfCode(Bytes& bytes)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         painter.setTransform(placing);
         painter.drawImage(0, 0, symbol);
+        if (twice) {
+            const QPointF middle = QRectF(frame.rect()).center();
+            painter.setTransform(
+                placing
+                * QTransform().translate(middle.x(), middle.y()).rotate(90).translate(-middle.x(), -middle.y()));
+            painter.drawImage(0, 0, symbol);
+        }
     }
     spoil(frame, drawing);
     return frame;
@@ -215,13 +224,14 @@ void keep(const QImage& frame)
 
 std::vector<QByteArray> seeds()
 {
-    // Drawn (odd first byte), a frame of 240 x 240 on white, a QR code of two pixels for each module turned by 22
-    // degrees in the middle, unspoilt; then its margin, error correction and bar height, and its text.
+    // Drawn (odd first byte), a frame of 240 x 240 on white, once, a QR code of two pixels for each module turned by
+    // 22 degrees in the middle, unspoilt; then its margin, error correction and bar height, and its text.
     const QByteArray drawing = QByteArray::fromHex("01"
                                                    "64"
                                                    "64"
                                                    "ff"
-                                                   "01")
+                                                   "01"
+                                                   "00")
                                + QByteArray::fromHex("60"
                                                      "00"
                                                      "8080808080808080"
@@ -233,13 +243,16 @@ std::vector<QByteArray> seeds()
         QByteArray seed = drawing;
         seed.insert(1, symbology);
         if (symbology > 0)
-            seed[6] = '\x30'; // A pixel and a bit for each module of a one-dimensional code.
+            seed[7] = '\x30'; // A pixel and a bit for each module of a one-dimensional code.
         seeds.push_back(seed
                         + QByteArray::fromHex("02"
                                               "04"
                                               "28")
                         + "1000123");
     }
+    QByteArray twice = seeds[1];
+    twice[6] = '\x01';
+    seeds.push_back(twice);
     seeds.push_back(QByteArray::fromHex("00"
                                         "20"
                                         "20"

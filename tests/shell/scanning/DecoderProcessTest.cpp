@@ -1,6 +1,12 @@
 #include "shell/scanning/DecoderProcess.h"
 #include "platform/Literals.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
 #include <gmock/gmock.h>
 
 namespace vz::test {
@@ -10,6 +16,31 @@ using namespace std::chrono;
 using testing::ElementsAre;
 
 const decoder::GreyFrame blank{10, 10, QByteArray(100, '\xff')};
+
+/// A frame of 700 x 700 on white with a code of `text`, and with it turned on its side too if `twice`.
+decoder::GreyFrame frameWithCode(const std::string& text, bool twice,
+                                 ZXing::BarcodeFormat format = ZXing::BarcodeFormat::Code128)
+{
+    ZXing::MultiFormatWriter writer(format);
+    writer.setMargin(10);
+    const auto modules =
+        ZXing::ToMatrix<uchar>(writer.encode(text, 300, format == ZXing::BarcodeFormat::QRCode ? 300 : 120));
+    const QImage code(modules.data(), modules.width(), modules.height(), modules.width(), QImage::Format_Grayscale8);
+    QImage frame(700, 700, QImage::Format_Grayscale8);
+    frame.fill(Qt::white);
+    QPainter painter(&frame);
+    painter.drawImage(20, 20, code);
+    if (twice) {
+        painter.translate(620, 250);
+        painter.rotate(90);
+        painter.drawImage(0, 0, code);
+    }
+    painter.end();
+    decoder::GreyFrame grey{frame.width(), frame.height(), {}};
+    for (int row = 0; row < frame.height(); ++row)
+        grey.pixels.append(reinterpret_cast<const char*>(frame.constScanLine(row)), frame.width());
+    return grey;
+}
 
 /// A reader played by the shell. It does not read the frames, which the socket takes whole while they are this small.
 QStringList standIn(const char* script)
@@ -38,6 +69,29 @@ TEST(DecoderProcess, AReaderThatFailsOnAFrameIsEndedAndTheFrameReadsAsNoCode)
         EXPECT_LT(steady_clock::now() - start, 2s) << failure;
         EXPECT_EQ(reader.pid(), -1) << failure;
     }
+}
+
+TEST(DecoderProcess, AFrameOnWhichTheDecodingLibraryAbortsCostsOnlyThatFrame)
+{
+    // Asked for every code in a frame, the library fails an assertion as it merges a one-dimensional code that it saw
+    // both upright and on its side, and ends the process. The application's own reader asks for one code of the
+    // symbologies that we print, on which no frame has been found to do that, so a reader that asks for all stands in.
+    DecoderProcess reader({QCoreApplication::applicationDirPath() + u"/every-code-reader"_s});
+    EXPECT_EQ(reader.textOfCodeIn(frameWithCode("1000123", false, ZXing::BarcodeFormat::QRCode)), u"1000123"_s);
+    const pid_t first = reader.pid();
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(reader.textOfCodeIn(frameWithCode("1000123", true)).isNull());
+    EXPECT_EQ(reader.pid(), -1) << "the library ended the reader";
+    EXPECT_EQ(reader.textOfCodeIn(frameWithCode("1000124", false, ZXing::BarcodeFormat::QRCode)), u"1000124"_s)
+        << "the next frame is read";
+    EXPECT_NE(reader.pid(), first);
+}
+
+TEST(DecoderProcess, TheApplicationsReaderReadsTheFrameThatEndsAReaderOfEveryCode)
+{
+    DecoderProcess reader;
+    EXPECT_EQ(reader.textOfCodeIn(frameWithCode("1000123", true)), u"1000123"_s);
+    EXPECT_GT(reader.pid(), 0);
 }
 
 TEST(DecoderProcess, EachFrameGetsOnlyItsOwnAnswer)
