@@ -2,7 +2,9 @@
 
 #include "platform/http/Form.h"
 #include "support/Fixture.h"
+#include "support/FloodServer.h"
 #include "support/HttpPeer.h"
+#include "support/ResidentGrowth.h"
 #include "support/UntrustedServer.h"
 
 #include <QEventLoop>
@@ -183,6 +185,40 @@ TEST_F(HttpClientTest, GivesUpOnAnAnswerWithoutEndAsMalformed)
 
         EXPECT_EQ(response.error, HttpError::Malformed);
         EXPECT_TRUE(response.body.isEmpty());
+    }
+}
+
+// A flood on loopback from a thread of its own outruns any reader. However its request ends, the process never holds
+// much more than the bound, and the connection closes at once. The margin is what the sockets and the server hold,
+// and what the allocator and the sanitizer keep of freed memory; without the bound the first round alone passes it.
+TEST_F(HttpClientTest, AnEndlessAnswerNeverTakesMoreThanItsBoundHoweverItsRequestEnds)
+{
+    constexpr qint64 bound = 16 << 20;
+    constexpr qint64 margin = 16 << 20;
+    http.holdAnswersTo(bound);
+    const FloodServer flood(16 * bound);
+    const std::tuple<const char*, std::function<void(HttpCall&)>, std::optional<HttpError>> endings[] = {
+        {"at the bound", [](HttpCall&) {}, HttpError::Malformed},
+        {"in time", [&](HttpCall&) { clock.advance(HttpClient::longestAnswer); }, HttpError::TimedOut},
+        {"by the caller", &HttpCall::abort, {}},
+        {"with its handle", [](HttpCall& call) { call = {}; }, {}},
+    };
+    for (const auto& [name, end, error] : endings) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(testing::Message() << name << ", round " << round);
+            const ResidentGrowth memory;
+            const qint64 sentBefore = flood.bytesSent();
+            HttpCall call = start({.url = flood.url(), .contentType = "text/plain", .body = {"order"}});
+            ASSERT_TRUE(waitFor([&] { return flood.bytesSent() - sentBefore > bound / 2; }))
+                << "the bound is not reached";
+            end(call);
+            ASSERT_TRUE(waitFor([&] { return !call.isRunning() && flood.openCount() == 0; }));
+
+            EXPECT_LE(memory.peak(), bound + margin);
+            ASSERT_EQ(responses.size(), error ? 1 : 0);
+            if (error)
+                EXPECT_EQ(std::exchange(responses, {}).first().error, *error);
+        }
     }
 }
 
