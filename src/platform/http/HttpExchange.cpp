@@ -149,10 +149,11 @@ void HttpExchange::read()
         return;
     case AnswerReader::State::Whole:
         return finish();
+    // Neither has a status, as no answer of the server's can be read.
     case AnswerReader::State::Malformed:
-        return fail({HttpError::Malformed, u"The answer is not HTTP"_s, m_answer.status()});
+        return fail({HttpError::Malformed, u"The answer is not HTTP"_s});
     case AnswerReader::State::TooLarge:
-        return fail({HttpError::Malformed, u"The answer exceeds its bound"_s, m_answer.status()});
+        return fail({HttpError::Malformed, u"The answer exceeds its bound"_s});
     }
 }
 
