@@ -17,6 +17,18 @@ bool hasToken(const QByteArray& list, QByteArrayView token)
     return std::ranges::any_of(items, [&](const QByteArray& item) { return item.trimmed() == token; });
 }
 
+/// Where the empty line that ends a head begins, and its length; lines end with CR LF or a bare LF.
+std::pair<qsizetype, qsizetype> endOfHead(const QByteArray& bytes)
+{
+    for (qsizetype end = bytes.indexOf('\n'); end >= 0; end = bytes.indexOf('\n', end + 1)) {
+        if (QByteArrayView(bytes).sliced(end + 1).startsWith('\n'))
+            return {end, 2};
+        if (QByteArrayView(bytes).sliced(end + 1).startsWith("\r\n"))
+            return {end, 3};
+    }
+    return {-1, 0};
+}
+
 } // namespace
 
 AnswerReader::State AnswerReader::take(const QByteArray& bytes)
@@ -73,14 +85,14 @@ QByteArrayList AnswerReader::headers(QByteArrayView name) const
 
 bool AnswerReader::readHead()
 {
-    const qsizetype end = m_pending.indexOf("\r\n\r\n");
+    const auto [end, length] = endOfHead(m_pending);
     if (end < 0)
         return m_pending.size() > longestHead ? fail(State::Malformed) : false;
     if (end > longestHead)
         return fail(State::Malformed);
 
     QByteArrayList lines = m_pending.first(end).split('\n');
-    m_pending.remove(0, end + 4);
+    m_pending.remove(0, end + length);
     const QByteArray statusLine = lines.takeFirst().trimmed();
     const QByteArrayList words = statusLine.split(' ');
     bool isNumber = false;

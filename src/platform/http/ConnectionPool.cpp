@@ -3,6 +3,8 @@
 #include "platform/Literals.h"
 #include "platform/device/Clock.h"
 
+#include <poll.h>
+
 namespace vz {
 
 namespace {
@@ -17,9 +19,13 @@ QUrl serverOf(const QUrl& url)
 }
 
 /// Whatever the server sends on an idle connection is no answer to anything: the connection is closing, or unusable.
+/// The system is asked too, since the event loop may not have got to it yet.
 bool isStillUsable(const QSslSocket& connection)
 {
-    return connection.state() == QAbstractSocket::ConnectedState && connection.bytesAvailable() == 0;
+    if (connection.state() != QAbstractSocket::ConnectedState || connection.bytesAvailable() > 0)
+        return false;
+    pollfd socket{.fd = int(connection.socketDescriptor()), .events = POLLIN | POLLRDHUP};
+    return ::poll(&socket, 1, 0) == 0;
 }
 
 } // namespace

@@ -152,6 +152,37 @@ TEST_F(HttpClientTest, FailsOnRedirectsErrorsAndCutAnswers)
     EXPECT_EQ(post({.contentType = "text/plain"}).error, HttpError::Transport) << "without an address";
 }
 
+TEST_F(HttpClientTest, ReadsEachWayThatAnAnswerCanBeFramed)
+{
+    const std::tuple<const char*, QByteArray, HttpError, QByteArray> answers[] = {
+        {"chunks with extensions and a trailer",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4;x=y\r\ndone\r\n1\r\n!\r\n0\r\nT: 1\r\n\r\n",
+         HttpError::None, "done!"},
+        {"bare line feeds", "HTTP/1.1 200 OK\nContent-Length: 4\n\ndone", HttpError::None, "done"},
+        {"an interim answer first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+         HttpError::None, "ok"},
+        {"no length, until it closes", "HTTP/1.0 200 OK\r\n\r\nall of it", HttpError::None, "all of it"},
+        {"no HTTP", "SSH-2.0-OpenSSH_9.2\r\n\r\n", HttpError::Malformed, ""},
+        {"a length that is no number", "HTTP/1.1 200 OK\r\nContent-Length: 4x\r\n\r\ndone", HttpError::Malformed, ""},
+        {"a chunk size that is no number", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+         HttpError::Malformed, ""},
+        {"an endless head", "HTTP/1.1 200 OK\r\nX: " + QByteArray(100'000, 'x'), HttpError::Malformed, ""},
+        {"a cut chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nhalf", HttpError::Transport, ""},
+    };
+    for (const auto& [name, answer, error, body] : answers) {
+        SCOPED_TRACE(name);
+        peer.onRequest = [&](const Request& request) {
+            request.sendRaw(answer);
+            request.hangUp();
+        };
+
+        const HttpResponse response = post(order());
+
+        EXPECT_EQ(response.error, error) << response.errorText.toStdString();
+        EXPECT_EQ(response.body, body);
+    }
+}
+
 TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
 {
     const UntrustedServer server;
