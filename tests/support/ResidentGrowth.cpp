@@ -17,6 +17,15 @@ namespace vz::test {
 
 namespace {
 
+#ifdef VZ_HAS_ASAN
+
+qint64 takenNow()
+{
+    return qint64(__sanitizer_get_current_allocated_bytes());
+}
+
+#else
+
 /// A field of /proc/self/status, in bytes.
 qint64 statusField(QByteArrayView name)
 {
@@ -30,22 +39,44 @@ qint64 statusField(QByteArrayView name)
     return 0;
 }
 
-} // namespace
-
-ResidentGrowth::ResidentGrowth()
+/// Counts the peak from now.
+qint64 takenNow()
 {
-#ifdef VZ_HAS_ASAN
-    __sanitizer_purge_allocator();
-#endif
     QFile clear(u"/proc/self/clear_refs"_s);
     EXPECT_TRUE(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1) << "the peak cannot be reset";
-    clear.close();
-    m_start = statusField("VmRSS");
+    return statusField("VmRSS");
+}
+
+#endif
+
+} // namespace
+
+ResidentGrowth::ResidentGrowth() : m_start(takenNow()), m_peak(m_start)
+{
+#ifdef VZ_HAS_ASAN
+    m_sampler = std::thread([this] {
+        while (!m_isDone) {
+            m_peak = std::max(m_peak.load(), takenNow());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+#endif
+}
+
+ResidentGrowth::~ResidentGrowth()
+{
+    m_isDone = true;
+    if (m_sampler.joinable())
+        m_sampler.join();
 }
 
 qint64 ResidentGrowth::peak() const
 {
+#ifdef VZ_HAS_ASAN
+    return std::max(m_peak.load(), takenNow()) - m_start;
+#else
     return statusField("VmHWM") - m_start;
+#endif
 }
 
 } // namespace vz::test
