@@ -7,12 +7,6 @@ namespace {
 
 void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    // Qt complains to itself when it fails a reply twice: when a connection dies under a post that may not be sent
-    // again, and when a caller gives up a post whose connection has just failed. The caller hears of it once, as
-    // HttpClientTest.AnswersOnceWhenConnectionsFailUnderPosts shows. The flows and the soak cut connections too (the
-    // server's Drop mishap, a server that goes away), so the warning is let pass in every test.
-    if (message.startsWith(u"QNetworkReplyImplPrivate::error: Internal problem"))
-        return;
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
         std::cerr << qPrintable(message) << std::endl;
     else

@@ -125,6 +125,8 @@ void DevServer::strike(const Mishap& mishap, const Exchange& exchange, const Htt
         return responder.send({200, "text/html", "<html><p>Welcome to the guest network\xff\xfe"});
     case Mishap::Substitute:
         return responder.send(exchange.success(mishap.result));
+    case Mishap::Flood:
+        return responder.flood(mishap.floodLength);
     }
 }
 

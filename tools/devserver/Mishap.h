@@ -20,6 +20,7 @@ struct Mishap {
         HttpError,  ///< HTTP 500.
         Garble,     ///< HTTP 200 with a body that is neither AMF nor XML.
         Substitute, ///< `result` is the call's result, or as a text the body that answers a form.
+        Flood,      ///< HTTP 200 in chunks without end, as fast as the client takes them, for `floodLength` bytes.
     };
 
     static constexpr int always = std::numeric_limits<int>::max();
@@ -31,6 +32,8 @@ struct Mishap {
     int times = 1; ///< So many are struck then.
     std::chrono::milliseconds delay{};
     QString faultText = u"Internal server error"_s;
+    /// Far past any bound, so that only a client without one takes all of that.
+    qint64 floodLength = qint64(1) << 30;
     Value result;
 };
 

@@ -1,24 +1,26 @@
 #pragma once
 
 #include <QDateTime>
-#include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QSslSocket>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
 
 namespace vz {
 
-/// Lends each request a network manager of its own, and with it a connection whose age is known. A post is never
+/// Lends each request a connection whose age is known, and keeps the cookies that all of them share. A post is never
 /// repeated, so it must not be put on a connection that the server or a router may have dropped meanwhile.
 class ConnectionPool {
 public:
-    using Connection = std::unique_ptr<QNetworkAccessManager>;
+    using Connection = std::unique_ptr<QSslSocket>;
 
-    /// One that has answered a moment ago, or a new one.
-    Connection take();
-    void giveBack(Connection connection);
+    /// One to the same server that has answered a moment ago and is still open, or a new one that is not connected.
+    Connection take(const QUrl& url);
+    void giveBack(const QUrl& url, Connection connection);
+    QNetworkCookieJar& cookies() { return m_cookies; }
     void clearCookies() { m_cookies.setAllCookies({}); }
 
 private:
@@ -27,6 +29,7 @@ private:
     };
 
     struct Idle {
+        QUrl server; ///< Its scheme, host and port.
         Connection connection;
         QDateTime since; ///< By the calendar, because the uptime stands still while a device sleeps.
     };

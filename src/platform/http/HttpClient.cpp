@@ -38,14 +38,14 @@ HttpClient::~HttpClient() = default;
 
 HttpCall HttpClient::post(const HttpRequest& request, Callback<const HttpResponse&> done)
 {
-    return HttpCall(
-        new HttpExchange(HttpExchange::Method::Post, request, std::move(done), *m_connections, &m_exchanges));
+    return HttpCall(new HttpExchange(HttpExchange::Method::Post, request, std::move(done), *m_connections,
+                                     m_largestAnswer, &m_exchanges));
 }
 
 HttpCall HttpClient::get(const HttpRequest& request, Callback<const HttpResponse&> done)
 {
-    return HttpCall(
-        new HttpExchange(HttpExchange::Method::Get, request, std::move(done), *m_connections, &m_exchanges));
+    return HttpCall(new HttpExchange(HttpExchange::Method::Get, request, std::move(done), *m_connections,
+                                     m_largestAnswer, &m_exchanges));
 }
 
 void HttpClient::clearCookies()

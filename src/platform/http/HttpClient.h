@@ -70,7 +70,8 @@ private:
 class HttpClient : public Ambient<HttpClient> {
 public:
     /// Far above the largest real answer, a whole location download of some 3 MB, and still little enough to hold: a
-    /// server or proxy that never stops sending ends its request once it has sent this much.
+    /// server or proxy that never stops sending ends its request once it has sent this much. Neither the answer nor
+    /// anything on its way to it ever takes more memory than that and a few hundred kilobytes.
     static constexpr qint64 largestAnswer = 128 * 1024 * 1024;
     /// How long an answer may take from its first byte to its last. Each byte that trickles in holds off the idle
     /// time-out, but not this one; at this pace the largest real answer needs no more than 6 KB a second.
@@ -87,8 +88,12 @@ public:
     /// The requests whose callback is still to come.
     int runningCount() const;
 
+    /// For tests, which need not fill the memory to see that the bound holds.
+    void holdAnswersTo(qint64 bytes) { m_largestAnswer = bytes; }
+
 private:
     std::unique_ptr<ConnectionPool> m_connections;
+    qint64 m_largestAnswer = largestAnswer;
     QObject m_exchanges; ///< Their parent. They end before the connections that they use.
 };
 

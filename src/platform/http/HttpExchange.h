@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Timer.h"
+#include "platform/http/AnswerReader.h"
 #include "platform/http/ConnectionPool.h"
 #include "platform/http/HttpClient.h"
 
@@ -8,36 +9,39 @@
 
 #include <chrono>
 
-class QNetworkReply;
-
 namespace vz {
 
-/// One request on its way. It deletes itself when it has ended.
+/// One request on its way, on a connection of its own that it reads on this thread: when it ends, nothing more of its
+/// answer is read, and a connection that could still carry some of it is closed at once. It deletes itself then.
 class HttpExchange final : public QObject {
 public:
     enum class Method { Get, Post };
 
     HttpExchange(Method method, const HttpRequest& request, Callback<const HttpResponse&> done, ConnectionPool& pool,
-                 QObject* parent);
+                 qint64 largestAnswer, QObject* parent);
     ~HttpExchange() override;
 
     void abort();
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_connection != nullptr; }
 
 private:
+    void connectToServer();
+    void send();
     void noteActivity();
-    /// Something of the answer has arrived.
-    void takeAnswer();
+    void read();
+    void takeEnd();
+    void takeError(QAbstractSocket::SocketError error);
     void checkIdleTime();
     void fail(const HttpResponse& response);
     void finish();
-    QNetworkReply* letGoOfReply();
+    void close();
 
     ConnectionPool& m_pool;
+    const Method m_method;
+    const HttpRequest m_request;
     ConnectionPool::Connection m_connection;
-    QNetworkReply* m_reply;
     Callback<const HttpResponse&> m_done;
-    std::chrono::milliseconds m_idleTimeout;
+    AnswerReader m_answer;
     std::chrono::milliseconds m_lastActivity{};
     Timer m_idleTimer;
     Timer m_answerDeadline;

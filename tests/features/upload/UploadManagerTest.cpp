@@ -11,6 +11,7 @@
 #include "store/pictures/PictureUtils.h"
 #include "store/sql/DZDBConnection.h"
 #include "support/Faults.h"
+#include "support/ResidentGrowth.h"
 #include "support/UntrustedServer.h"
 #include "ui/theme/Texts.h"
 
@@ -348,6 +349,41 @@ TEST_F(UploadManagerTest, AFileCountsAsStoredOnlyWhenTheServerItselfSaysSo)
         EXPECT_EQ(stored().signatures.size(), 2);
         EXPECT_THAT(filesIn(u"images"_s), IsEmpty());
     }
+}
+
+// As HttpClientTest.AnEndlessAnswerNeverTakesMoreThanItsBoundHoweverItsRequestEnds, for the record and for a file, when
+// the answer reaches the bound and when the upload's own time is up.
+TEST_F(UploadManagerTest, AnEndlessAnswerToTheRecordOrAFileNeverTakesMoreThanItsBound)
+{
+    constexpr qint64 bound = 16 << 20;
+    constexpr qint64 margin = 16 << 20;
+    http.holdAnswersTo(bound);
+    const auto inspection = queueInspection(1);
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"at the bound", [] {}},
+        {"in time", [&] { clock.advance(uploadTimeout); }},
+    };
+    for (const QString path : {paths::inspectionRecord, paths::inspectionPicture}) {
+        for (const auto& [name, end] : endings) {
+            for (int round = 0; round < 20; ++round) {
+                SCOPED_TRACE(testing::Message() << path.toStdString() << ' ' << name << ", round " << round);
+                server.arrange(path, {.kind = Mishap::Flood});
+                const int sent = int(server.requests(path).size());
+                const ResidentGrowth memory;
+                reports.clear();
+                manager.uploadFinishedInspections();
+                ASSERT_TRUE(server.waitForRequests(path, sent + 1));
+                end();
+
+                EXPECT_EQ(waitForEnding(), failureUploadingFinishedUnfinished);
+                EXPECT_LE(memory.peak(), bound + margin);
+                ASSERT_TRUE(waitFor([&] { return http.runningCount() == 0; }));
+            }
+        }
+    }
+    EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
+    server.clearMishaps();
+    EXPECT_EQ(uploadQueue(), uploadComplete);
 }
 
 TEST_F(UploadManagerTest, AServerWhoseCertificateFailsIsNamedAndTheInspectionWaits)

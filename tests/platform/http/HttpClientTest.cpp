@@ -2,7 +2,9 @@
 
 #include "platform/http/Form.h"
 #include "support/Fixture.h"
+#include "support/FloodServer.h"
 #include "support/HttpPeer.h"
+#include "support/ResidentGrowth.h"
 #include "support/UntrustedServer.h"
 
 #include <QEventLoop>
@@ -150,6 +152,37 @@ TEST_F(HttpClientTest, FailsOnRedirectsErrorsAndCutAnswers)
     EXPECT_EQ(post({.contentType = "text/plain"}).error, HttpError::Transport) << "without an address";
 }
 
+TEST_F(HttpClientTest, ReadsEachWayThatAnAnswerCanBeFramed)
+{
+    const std::tuple<const char*, QByteArray, HttpError, QByteArray> answers[] = {
+        {"chunks with extensions and a trailer",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4;x=y\r\ndone\r\n1\r\n!\r\n0\r\nT: 1\r\n\r\n",
+         HttpError::None, "done!"},
+        {"bare line feeds", "HTTP/1.1 200 OK\nContent-Length: 4\n\ndone", HttpError::None, "done"},
+        {"an interim answer first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+         HttpError::None, "ok"},
+        {"no length, until it closes", "HTTP/1.0 200 OK\r\n\r\nall of it", HttpError::None, "all of it"},
+        {"no HTTP", "SSH-2.0-OpenSSH_9.2\r\n\r\n", HttpError::Malformed, ""},
+        {"a length that is no number", "HTTP/1.1 200 OK\r\nContent-Length: 4x\r\n\r\ndone", HttpError::Malformed, ""},
+        {"a chunk size that is no number", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+         HttpError::Malformed, ""},
+        {"an endless head", "HTTP/1.1 200 OK\r\nX: " + QByteArray(100'000, 'x'), HttpError::Malformed, ""},
+        {"a cut chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nhalf", HttpError::Transport, ""},
+    };
+    for (const auto& [name, answer, error, body] : answers) {
+        SCOPED_TRACE(name);
+        peer.onRequest = [&](const Request& request) {
+            request.sendRaw(answer);
+            request.hangUp();
+        };
+
+        const HttpResponse response = post(order());
+
+        EXPECT_EQ(response.error, error) << response.errorText.toStdString();
+        EXPECT_EQ(response.body, body);
+    }
+}
+
 TEST_F(HttpClientTest, RefusesACertificateThatNobodyVouchesFor)
 {
     const UntrustedServer server;
@@ -183,6 +216,40 @@ TEST_F(HttpClientTest, GivesUpOnAnAnswerWithoutEndAsMalformed)
 
         EXPECT_EQ(response.error, HttpError::Malformed);
         EXPECT_TRUE(response.body.isEmpty());
+    }
+}
+
+// A flood on loopback from a thread of its own outruns any reader. However its request ends, the process never holds
+// much more than the bound, and the connection closes at once. The margin is what the sockets and the server hold,
+// and what the allocator and the sanitizer keep of freed memory; without the bound the first round alone passes it.
+TEST_F(HttpClientTest, AnEndlessAnswerNeverTakesMoreThanItsBoundHoweverItsRequestEnds)
+{
+    constexpr qint64 bound = 16 << 20;
+    constexpr qint64 margin = 16 << 20;
+    http.holdAnswersTo(bound);
+    const FloodServer flood(16 * bound);
+    const std::tuple<const char*, std::function<void(HttpCall&)>, std::optional<HttpError>> endings[] = {
+        {"at the bound", [](HttpCall&) {}, HttpError::Malformed},
+        {"in time", [&](HttpCall&) { clock.advance(HttpClient::longestAnswer); }, HttpError::TimedOut},
+        {"by the caller", &HttpCall::abort, {}},
+        {"with its handle", [](HttpCall& call) { call = {}; }, {}},
+    };
+    for (const auto& [name, end, error] : endings) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(testing::Message() << name << ", round " << round);
+            const ResidentGrowth memory;
+            const qint64 sentBefore = flood.bytesSent();
+            HttpCall call = start({.url = flood.url(), .contentType = "text/plain", .body = {"order"}});
+            ASSERT_TRUE(waitFor([&] { return flood.bytesSent() - sentBefore > bound / 2; }))
+                << "the bound is not reached";
+            end(call);
+            ASSERT_TRUE(waitFor([&] { return !call.isRunning() && flood.openCount() == 0; }));
+
+            EXPECT_LE(memory.peak(), bound + margin);
+            ASSERT_EQ(responses.size(), error ? 1 : 0);
+            if (error)
+                EXPECT_EQ(std::exchange(responses, {}).first().error, *error);
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 #include "platform/records/Record.h"
 #include "platform/remoting/RemotingChannel.h"
 #include "support/Fixture.h"
+#include "support/FloodServer.h"
 #include "support/HttpPeer.h"
+#include "support/ResidentGrowth.h"
 #include "support/UntrustedServer.h"
 
 namespace vz::test {
@@ -173,6 +175,51 @@ TEST_F(RemoteObjectTest, TheEndOfASessionDropsItsCallsAndItsId)
 
     ASSERT_TRUE(waitForOutcomes(1));
     EXPECT_THAT(outcomes, ElementsAre(u"new"_s));
+}
+
+/// Answers a ping as the server does, and floods every call.
+QByteArray answerToPing(const QByteArray& body)
+{
+    const auto request = remoting::decodeRequest(body, {});
+    if (!request || request->kind != Request::Ping)
+        return {};
+    Answer reply = Answer::to(*request);
+    reply.dsId = u"client"_s;
+    const QByteArray content = remoting::encodeAnswer(reply, {})->join();
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content;
+}
+
+// As HttpClientTest.AnEndlessAnswerNeverTakesMoreThanItsBoundHoweverItsRequestEnds, through every way that a call ends.
+TEST_F(RemoteObjectTest, AnEndlessAnswerToACallNeverTakesMoreThanItsBoundHoweverTheCallEnds)
+{
+    constexpr qint64 bound = 16 << 20;
+    constexpr qint64 margin = 16 << 20;
+    http.holdAnswersTo(bound);
+    const FloodServer flood(16 * bound, &answerToPing);
+    RemotingChannel flooded(flood.url(), {});
+    auto caller = std::make_unique<RemoteObject>(u"svc"_s);
+    const std::tuple<const char*, std::function<void()>, QStringList> endings[] = {
+        {"at the bound", [] {}, {u"fault: error"_s}},
+        {"cancelled", [&] { caller->cancel(u"save"); }, {}},
+        {"with its caller", [&] { caller = std::make_unique<RemoteObject>(u"svc"_s); }, {}},
+        {"with the session", [&] { flooded.endSession(); }, {}},
+    };
+    for (const auto& [name, end, heard] : endings) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(testing::Message() << name << ", round " << round);
+            outcomes.clear();
+            const ResidentGrowth memory;
+            const qint64 sentBefore = flood.bytesSent();
+            call(*caller, u"save"_s);
+            ASSERT_TRUE(waitFor([&] { return flood.bytesSent() - sentBefore > bound / 2; }))
+                << "the bound is not reached";
+            end();
+            ASSERT_TRUE(waitFor([&] { return http.runningCount() == 0 && flood.openCount() == 0; }));
+
+            EXPECT_LE(memory.peak(), bound + margin);
+            EXPECT_EQ(outcomes, heard);
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QTcpSocket>
 
+#include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <utility>
@@ -73,6 +74,12 @@ void HttpResponder::hangUp() const
         m_connection->hangUp();
 }
 
+void HttpResponder::flood(qint64 length) const
+{
+    if (m_connection)
+        m_connection->flood(length);
+}
+
 HttpConnection::HttpConnection(QTcpSocket* socket, HttpHandler handler, QObject* parent)
     : QObject(parent), m_socket(socket), m_handler(std::move(handler))
 {
@@ -97,6 +104,22 @@ void HttpConnection::hangUp()
 {
     m_socket->abort();
     deleteLater();
+}
+
+void HttpConnection::flood(qint64 length)
+{
+    if (!m_isAnswering || m_socket->state() != QAbstractSocket::ConnectedState)
+        return; // It stays answering for ever: nothing more is read.
+    static const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
+    m_socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const auto sendMore = [this, remaining = std::make_shared<qint64>(length)] {
+        if (*remaining <= 0)
+            return m_socket->disconnectFromHost();
+        for (; *remaining > 0 && m_socket->bytesToWrite() < 4 * chunk.size(); *remaining -= chunk.size())
+            m_socket->write(chunk);
+    };
+    connect(m_socket, &QTcpSocket::bytesWritten, this, sendMore);
+    sendMore();
 }
 
 void HttpConnection::read()

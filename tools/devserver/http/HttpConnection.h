@@ -22,6 +22,8 @@ public:
     void send(const RawResponse& response) const;
     /// Cuts the connection without an answer.
     void hangUp() const;
+    /// Answers with chunks of `x` as fast as the client takes them, then closes the connection after `length` bytes.
+    void flood(qint64 length) const;
 
 private:
     QPointer<HttpConnection> m_connection;
@@ -38,6 +40,7 @@ public:
 
     void send(const RawResponse& response);
     void hangUp();
+    void flood(qint64 length);
     /// Whether it has read a request that it has not answered yet.
     bool isAnswering() const { return m_isAnswering; }
 
