@@ -49,7 +49,9 @@ Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, std::function<Q
         return StorageFault::Unknown;
     if (inspection->id().isNull())
         inspection->setId(awaitInspectionID(*inspection));
-    if (inspection->id().isNull() || isEmptied(*inspection))
+    if (inspection->id().isNull())
+        return Database::current().unwrittenRowFault(inspection->UID());
+    if (isEmptied(*inspection))
         return StorageFault::Unknown;
 
     // The pictures' own writes may have failed or still be queued, and a file without a row would be purged. Reading

@@ -74,6 +74,34 @@ TEST_F(InspectionViewTest, AFailedSaveIsToldAndLeavesTheInspectionOpen)
     EXPECT_EQ(stored()->completedDate(), clock.now());
 }
 
+// A full disk from the start keeps even the row of the inspection from being written.
+TEST_F(InspectionViewTest, ANewInspectionThatAFullDiskKeepsFromBeingStoredNamesTheCause)
+{
+    const std::tuple<const char*, std::function<void()>, const char*> ways[] = {
+        {"save", [&] { tabSends(AddDetails{.withMessage = true}); }, "air.error.InspectionInProgressNotSaved"},
+        {"save for later", [&] { ui.back(), ui.tap("saveUnfinishedButton"); },
+         "air.error.InspectionInProgressNotSaved"},
+        {"complete and upload", [&] { ui.back(), ui.tap("saveForUploadButton"), ui.tap("partialButton"); },
+         "air.error.InspectionNotStoredForUpload"},
+    };
+    storeLocations();
+    for (const auto& [name, save, message] : ways) {
+        SCOPED_TRACE(name);
+        {
+            const FullDisk fullDisk;
+            begin(demo::birchStreet);
+            ASSERT_TRUE(inspection->id().isNull());
+            firstService()->currentDetail()->setNotes("Sticky");
+            save();
+        }
+        EXPECT_TRUE(ui.shows(text(message)));
+        EXPECT_EQ(appData().currentInspection(), inspection);
+        EXPECT_EQ(savedList().size(), 0);
+        ui.tap(ui.shows("okButton") ? "okButton" : "returnButton");
+        appData().clearInspection();
+    }
+}
+
 TEST_F(InspectionViewTest, TheCloseDialogShowsEachChoiceWholeInEveryLanguage)
 {
     for (const char* language : {"en-US", "fr-CA", "es-ES", "pt-BR"}) {
