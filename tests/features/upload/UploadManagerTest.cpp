@@ -244,9 +244,9 @@ TEST_F(UploadManagerTest, ASignatureThatCannotBeWrittenFailsTheRun)
     ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
 
     EXPECT_EQ(upload(inspection), notWritten);
-    EXPECT_EQ(manager.writeFault(), StorageFault::Unknown) << "a file in the way is no lack of space";
+    EXPECT_EQ(manager.writeFault(), StorageFault::NotAFolder) << "a file in the way is no lack of space";
     EXPECT_EQ(messageFor(notWritten, manager.writeFault()), Texts::get(u"air.error.UploadStoppedUnwritten"_s) + u' '
-                                                                + Texts::get(u"air.error.WriteRefusedUnknown"_s));
+                                                                + Texts::get(u"air.error.WriteRefusedNotAFolder"_s));
     EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
 }
 

@@ -102,6 +102,28 @@ TEST_F(InspectionViewTest, ANewInspectionThatAFullDiskKeepsFromBeingStoredNamesT
     }
 }
 
+TEST_F(InspectionViewTest, AFileInPlaceOfTheFolderOfInspectionsIsNamedAsTheCause)
+{
+    begin(demo::birchStreet);
+    const QString folder = device.dataFolder + "/persistence"_L1;
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile obstacle(folder);
+    ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
+    obstacle.close();
+
+    ui.back();
+    ui.tap("saveUnfinishedButton");
+    EXPECT_TRUE(ui.shows(text("air.error.InspectionNotSaved") + u' ' + text("air.error.WriteRefusedNotAFolder")));
+    EXPECT_EQ(appData().currentInspection(), inspection);
+
+    ui.tap("okButton");
+    ASSERT_TRUE(obstacle.remove());
+    ui.back();
+    ui.tap("saveUnfinishedButton");
+    EXPECT_FALSE(app().isShowing(routes::inspection));
+    EXPECT_EQ(savedList().size(), 1);
+}
+
 TEST_F(InspectionViewTest, TheCloseDialogShowsEachChoiceWholeInEveryLanguage)
 {
     for (const char* language : {"en-US", "fr-CA", "es-ES", "pt-BR"}) {
