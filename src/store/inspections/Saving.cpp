@@ -32,6 +32,12 @@ Ref<Inspection> InspectionDAO::loadInspection(const QString& inspectionID) const
     return row.flag("legacy") ? loadLegacyInspection(inspectionID) : nullptr;
 }
 
+bool InspectionDAO::isLost(const QString& inspectionID) const
+{
+    const Row row = read(u"SELECT legacy FROM inspection WHERE inspectionid = ?"_s, {inspectionID}).first();
+    return row && !row.flag("legacy") && !snapshot::exists(inspectionID);
+}
+
 Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bool keepStatus) const
 {
     return saveInspection(std::move(inspection), {}, finished, keepStatus);

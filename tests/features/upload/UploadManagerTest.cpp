@@ -381,6 +381,16 @@ TEST_F(UploadManagerTest, TheQueuePassesOverWhatItCannotSendAndSaysSoAtTheEnd)
     EXPECT_THAT(saved(), ElementsAre(undecided->UID()));
 }
 
+TEST_F(UploadManagerTest, AQueuedInspectionOfWhichNothingIsLeftIsNotSaidToStay)
+{
+    const auto lost = queueInspection();
+    ASSERT_TRUE(QFile::remove(device.dataFolder + "/persistence/insp"_L1 + lost->id() + ".value"_L1));
+    const auto good = queueInspection();
+    EXPECT_EQ(uploadQueue(), lostInspection);
+    EXPECT_THAT(uploaded(), ElementsAre(uid(good)));
+    EXPECT_EQ(messageFor(lostInspection), Texts::get(u"air.error.QueuedInspectionLost"_s));
+}
+
 TEST_F(UploadManagerTest, AnInspectionToFinishAgainIsNamedBeforeOneThatCannotBeRead)
 {
     const auto undecided = startInspection();
