@@ -1,8 +1,11 @@
 #include "InspectionFixture.h"
+#include "model/Constants.h"
 #include "model/VZResourceManager.h"
 #include "shell/InspectionEvents.h"
 #include "support/Faults.h"
 #include "ui/navigation/TabbedViewNavigator.h"
+
+#include <QElapsedTimer>
 
 namespace vz::test {
 namespace {
@@ -234,6 +237,38 @@ TEST_F(InspectionViewTest, TextStillBeingTypedSurvivesACrashAfterTheAutosave)
     EXPECT_EQ(stored()->signoffPassword(), "fe01ce2a7fbac8fafaed7c982a04e229");
     EXPECT_TRUE(stored()->clientNotes().isEmpty() && !stored()->clientNotes().isNull());
     EXPECT_TRUE(stored()->notes().isNull());
+}
+
+// Laying out a megabyte held the window for seconds.
+TEST_F(InspectionViewTest, APastedMegabyteIsCutToTheLongestNoteBeforeAnEditorLaysItOut)
+{
+    QString megabyte;
+    while (megabyte.size() < 1'000'000)
+        megabyte += u"The floor by the east door was wet, and nobody had put up a sign. "_s;
+    const QString longest = megabyte.first(Constants::LONGEST_NOTE);
+    begin(demo::birchStreet);
+    ui.tap("notesButton");
+    ui.tap("notesInput");
+    ui.paste(megabyte);
+    EXPECT_EQ(firstService()->currentDetail()->notes(), longest);
+    ui.back();
+
+    ui.tap("notesTab");
+    ui.tap("clientNotes");
+    // The fastest of a few rounds: a busy machine only slows a round down.
+    const auto fastestPaste = [&](const QString& text) {
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 3; ++round) {
+            QMetaObject::invokeMethod(&ui.find("clientNotes"), "clear");
+            QElapsedTimer timer;
+            timer.start();
+            ui.paste(text);
+            fastest = std::min(fastest, timer.nsecsElapsed());
+        }
+        return double(fastest);
+    };
+    EXPECT_LT(fastestPaste(megabyte) / fastestPaste(longest), 3);
+    EXPECT_EQ(inspection->clientNotes(), longest);
 }
 
 TEST_F(InspectionViewTest, OnAPhoneOnlyTheFirstTabMayHideTheTabBar)
