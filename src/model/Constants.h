@@ -36,6 +36,10 @@ inline constexpr int NA_RATING = 1;
 inline constexpr int DEFAULT_RATING = 2;
 inline constexpr int PARTIAL_INSPECTION = 3;
 
+/// The most characters that a note of an inspection or of an entry takes, as a one-line field does. A paste beyond it
+/// would hold the window for seconds while the editor lays all of it out.
+inline constexpr int LONGEST_NOTE = 32767;
+
 inline constexpr auto INSPECTION_TYPE_EXTERNAL = "1"_L1;
 inline constexpr auto INSPECTION_TYPE_INTERNAL = "3"_L1;
 inline constexpr auto INSPECTION_SCORE_PERCENTAGE = "1"_L1;

@@ -13,6 +13,8 @@ QString causeKeyOf(StorageFault fault)
         return u"air.error.WriteRefusedInUse"_s;
     case StorageFault::ReadOnly:
         return u"air.error.WriteRefusedReadOnly"_s;
+    case StorageFault::NotAFolder:
+        return u"air.error.WriteRefusedNotAFolder"_s;
     case StorageFault::OutOfSpace:
     case StorageFault::NotOwnersAlone:
     case StorageFault::Damaged:

@@ -21,6 +21,7 @@ Explanation explanationOf(StorageFault fault)
         return {u"air.error.StoreNotPrivate", u"air.error.StoreNotPrivateHint"};
     case StorageFault::InUse:
         return {u"air.error.StoreInUse", u"air.error.StoreInUseHint"};
+    case StorageFault::NotAFolder:
     case StorageFault::Damaged:
     case StorageFault::Unknown:
         break;

@@ -37,8 +37,10 @@ public:
                                         const List<QString>& jobTemplateIDs = nullptr,
                                         const List<QString>& customQuestionTemplateIDs = nullptr,
                                         const QString& ittID = {}) const;
-    /// Null when it is deleted, was never saved or its snapshot is damaged.
+    /// Null when it is deleted, was never saved or its snapshot is damaged or gone.
     Ref<Inspection> loadInspection(const QString& inspectionID) const;
+    /// Whether a listed inspection has nothing left to load: no snapshot, and no rows of the earlier tables.
+    bool isLost(const QString& inspectionID) const;
     /// Files it as queued for upload when `finished`, else as saved for later. The result tells whether it is durably
     /// stored, and if not why: keep the inspection when it is not. A failed save spoils no earlier one, and a deleted
     /// inspection never comes back. Without an id, this first waits for the queued writes, whose handlers run

@@ -24,6 +24,7 @@ InspectionDetailNotesView {
                 objectName: "notesInput"
                 text: view.initialNotes
                 readOnly: view.readOnly
+                maximumLength: view.longestNote
                 minimumLines: view.readOnly ? 1 : 7
                 placeholderText: view.readOnly ? Texts.get("air.prompt.NoNotes") : Texts.get("air.ratings.NotesHint")
                 onTextChanged: view.setNotes(text)

@@ -1,10 +1,16 @@
 #include "features/ratings/InspectionDetailNotesView.h"
 
+#include "model/Constants.h"
 #include "model/templates/InspectionDetail.h"
 #include "platform/device/Device.h"
 #include "shell/DERurederar.h"
 
 namespace vz {
+
+int InspectionDetailNotesView::longestNote()
+{
+    return Constants::LONGEST_NOTE;
+}
 
 void InspectionDetailNotesView::setNotes(const QString& notes)
 {

@@ -27,10 +27,12 @@ class InspectionDetailNotesView : public vz::View {
     Q_PROPERTY(QString title READ title NOTIFY loaded)
     Q_PROPERTY(QString initialNotes READ initialNotes NOTIFY loaded)
     Q_PROPERTY(bool readOnly READ isReadOnly NOTIFY loaded)
+    Q_PROPERTY(int longestNote READ longestNote CONSTANT)
 public:
     QString title() const { return m_data.title; }
     QString initialNotes() const { return m_data.notes; }
     bool isReadOnly() const { return !m_data.detail; }
+    static int longestNote();
 
     Q_INVOKABLE void setNotes(const QString& notes);
 

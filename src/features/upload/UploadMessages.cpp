@@ -27,6 +27,7 @@ QString messageFor(UploadProgress progress, StorageFault fault)
         {userPermissionsChanged, u"air.prompt.NoAdvancedInspectionPermissions"_s},
         {userPermissionsChangedNewUpload, u"air.prompt.NoAdvancedInspectionPermissions"_s},
         {unreadableInspection, u"air.error.QueuedInspectionUnreadable"_s},
+        {lostInspection, u"air.error.QueuedInspectionLost"_s},
         {unratedChoiceMissing, u"air.error.QueuedInspectionHasUnratedItems"_s},
         {otherUploadsInProgress, u"air.prompt.OtherUploads"_s},
         {invalidID, u"air.prompt.InvalidID"_s},

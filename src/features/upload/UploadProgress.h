@@ -17,6 +17,7 @@ enum class UploadProgress {
     userPermissionsChangedNewUpload, ///< The new one was refused; the user may queue or discard it.
     saveFailed,                      ///< The new one could not be stored, for the fault reported with it.
     unreadableInspection,            ///< All has arrived but for a queued inspection that cannot be read.
+    lostInspection,                  ///< All has arrived but for a queued inspection of which nothing is left.
     unratedChoiceMissing,            ///< All has arrived but for one that lacks the choice, and is now listed as saved.
 
     // After these the inspection is queued.

@@ -156,7 +156,7 @@ void UploadRun::sendNextQueued()
 
         const Ref<Inspection> inspection = dao.loadInspection(entry->id());
         if (!inspection) {
-            passOver(unreadableInspection);
+            passOver(dao.isLost(entry->id()) ? lostInspection : unreadableInspection);
         } else if (missingUnratedChoice(*inspection) != UnratedChoice::None) {
             const Stored stored = listAsSaved(inspection);
             passOver(stored ? unratedChoiceMissing : notWritten, stored ? StorageFault::Unknown : stored.fault());

@@ -109,8 +109,12 @@ bool makeFolderDurably(const QString& path, QString* error)
     const QString parent = folderOf(path);
     if (parent != path && !makeFolderDurably(parent, error))
         return false;
-    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0)
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0) {
+        // It is there but no folder, since it failed the test above.
+        if (errno == EEXIST)
+            errno = ENOTDIR;
         return failWithErrno(path, error);
+    }
     return syncFolder(parent, error);
 }
 

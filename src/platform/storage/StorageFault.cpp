@@ -15,6 +15,8 @@ StorageFault storageFaultOf(int systemError)
     case EACCES:
     case EPERM:
         return StorageFault::ReadOnly;
+    case ENOTDIR:
+        return StorageFault::NotAFolder;
     default:
         return StorageFault::Unknown;
     }

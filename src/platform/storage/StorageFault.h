@@ -10,6 +10,7 @@ enum class StorageFault {
     ReadOnly,
     NotOwnersAlone, ///< Others may read or change the data folder.
     InUse,          ///< Another process holds it.
+    NotAFolder,     ///< A file stands where a folder of the data belongs.
     Damaged,
     Unknown,
 };

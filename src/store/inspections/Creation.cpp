@@ -96,7 +96,8 @@ void InspectionDAO::insertInspectionRow(const Ref<Inspection>& inspection)
 
     const std::weak_ptr<Inspection> link = inspection;
     const auto takeID = [link](const auto& results) { link.lock()->setId(idText(results.back().lastInsertRowID)); };
-    const auto retryLater = [link](const VZSQLError&) {
+    const auto retryLater = [link](const VZSQLError& error) {
+        Database::current().noteUnwrittenRow(link.lock()->UID(), error.fault());
         Clock::current().callAfter(insertRetryDelay, {link, [link] { insertInspectionRow(link.lock()); }});
     };
     sqlRunner().executeModify(std::move(batch), {link, takeID}, {link, retryLater});

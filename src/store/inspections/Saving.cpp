@@ -32,6 +32,12 @@ Ref<Inspection> InspectionDAO::loadInspection(const QString& inspectionID) const
     return row.flag("legacy") ? loadLegacyInspection(inspectionID) : nullptr;
 }
 
+bool InspectionDAO::isLost(const QString& inspectionID) const
+{
+    const Row row = read(u"SELECT legacy FROM inspection WHERE inspectionid = ?"_s, {inspectionID}).first();
+    return row && !row.flag("legacy") && !snapshot::exists(inspectionID);
+}
+
 Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, bool finished, bool keepStatus) const
 {
     return saveInspection(std::move(inspection), {}, finished, keepStatus);
@@ -49,7 +55,9 @@ Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, std::function<Q
         return StorageFault::Unknown;
     if (inspection->id().isNull())
         inspection->setId(awaitInspectionID(*inspection));
-    if (inspection->id().isNull() || isEmptied(*inspection))
+    if (inspection->id().isNull())
+        return Database::current().unwrittenRowFault(inspection->UID());
+    if (isEmptied(*inspection))
         return StorageFault::Unknown;
 
     // The pictures' own writes may have failed or still be queued, and a file without a row would be purged. Reading

@@ -1,6 +1,9 @@
 #include "store/sql/DZDBConnection.h"
 
+#include "platform/storage/DurableFile.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStringEncoder>
 #include <QUrl>
@@ -8,6 +11,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,11 +29,24 @@ constexpr auto writerSettings = "PRAGMA page_size = 4096; PRAGMA synchronous = F
 // With a write-ahead log a read never waits for a long write.
 constexpr auto writeAheadLog = "PRAGMA journal_mode = WAL";
 
+/// SQLite names a lack of space only where `write()` says ENOSPC: a quota or a size limit reaches us as a failed write
+/// without a cause. The disk is asked then.
+int systemErrorOf(const SQLite::Exception& exception, sqlite3* handle)
+{
+    const int code = handle ? sqlite3_system_errno(handle) : 0;
+    const int failure = exception.getExtendedErrorCode();
+    if (code != 0 || (failure != SQLITE_IOERR_WRITE && failure != SQLITE_IOERR_SHMSIZE))
+        return code;
+    const char* file = sqlite3_db_filename(handle, "main");
+    constexpr qint64 roomForAWrite = 64 * 1024;
+    return file && *file && !hasRoomIn(QFileInfo(QString::fromUtf8(file)).absolutePath(), roomForAWrite) ? ENOSPC : 0;
+}
+
 VZSQLError errorOf(const SQLite::Exception& exception, Operation operation, sqlite3* handle, const QString& sql = {})
 {
     qCDebug(storeLog).noquote() << exception.what() << sql;
-    return {operation, exception.getErrorCode(), handle ? sqlite3_system_errno(handle) : 0,
-            QString::fromUtf8(exception.what()), sql};
+    return {operation, exception.getErrorCode(), systemErrorOf(exception, handle), QString::fromUtf8(exception.what()),
+            sql};
 }
 
 /// Makes the file unless it exists. Closing a descriptor of a file that is open would end the locks that SQLite holds

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/Ambient.h"
+#include "platform/storage/StorageFault.h"
 #include "store/sql/SQLRunner.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace vz {
@@ -26,6 +28,12 @@ public:
     /// Keeps a new inspection, which has no status row until its first save, through every clean-up of this run.
     void spareInspection(const QString& UID) { m_sparedInspections.append(UID); }
     const QStringList& sparedInspections() const { return m_sparedInspections; }
+    /// Why the row of a new inspection could not be written yet: nothing of it can be saved until it is.
+    void noteUnwrittenRow(const QString& UID, StorageFault fault) { m_unwrittenRows.insert(UID, fault); }
+    StorageFault unwrittenRowFault(const QString& UID) const
+    {
+        return m_unwrittenRows.value(UID, StorageFault::Unknown);
+    }
     /// The same for a picture whose row could not be written.
     void sparePicture(const QString& path) { m_sparedPictures.append(path); }
     const QStringList& sparedPictures() const { return m_sparedPictures; }
@@ -40,6 +48,7 @@ private:
     DZDBConnection m_readConnection;
     DZDBConnection m_writeConnection;
     QStringList m_sparedInspections;
+    QHash<QString, StorageFault> m_unwrittenRows;
     QStringList m_sparedPictures;
     bool m_needsSLUpdate = false;
 };

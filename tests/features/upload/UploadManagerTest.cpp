@@ -245,9 +245,9 @@ TEST_F(UploadManagerTest, ASignatureThatCannotBeWrittenFailsTheRun)
     ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
 
     EXPECT_EQ(upload(inspection), notWritten);
-    EXPECT_EQ(manager.writeFault(), StorageFault::Unknown) << "a file in the way is no lack of space";
+    EXPECT_EQ(manager.writeFault(), StorageFault::NotAFolder) << "a file in the way is no lack of space";
     EXPECT_EQ(messageFor(notWritten, manager.writeFault()), Texts::get(u"air.error.UploadStoppedUnwritten"_s) + u' '
-                                                                + Texts::get(u"air.error.WriteRefusedUnknown"_s));
+                                                                + Texts::get(u"air.error.WriteRefusedNotAFolder"_s));
     EXPECT_THAT(queued(), ElementsAre(inspection->UID()));
 }
 
@@ -415,6 +415,16 @@ TEST_F(UploadManagerTest, TheQueuePassesOverWhatItCannotSendAndSaysSoAtTheEnd)
     EXPECT_EQ(uploadQueue(), unratedChoiceMissing);
     EXPECT_THAT(queued(), ElementsAre(unreadable->UID()));
     EXPECT_THAT(saved(), ElementsAre(undecided->UID()));
+}
+
+TEST_F(UploadManagerTest, AQueuedInspectionOfWhichNothingIsLeftIsNotSaidToStay)
+{
+    const auto lost = queueInspection();
+    ASSERT_TRUE(QFile::remove(device.dataFolder + "/persistence/insp"_L1 + lost->id() + ".value"_L1));
+    const auto good = queueInspection();
+    EXPECT_EQ(uploadQueue(), lostInspection);
+    EXPECT_THAT(uploaded(), ElementsAre(uid(good)));
+    EXPECT_EQ(messageFor(lostInspection), Texts::get(u"air.error.QueuedInspectionLost"_s));
 }
 
 TEST_F(UploadManagerTest, AnInspectionToFinishAgainIsNamedBeforeOneThatCannotBeRead)

@@ -1,8 +1,11 @@
 #include "InspectionFixture.h"
+#include "model/Constants.h"
 #include "model/VZResourceManager.h"
 #include "shell/InspectionEvents.h"
 #include "support/Faults.h"
 #include "ui/navigation/TabbedViewNavigator.h"
+
+#include <QElapsedTimer>
 
 namespace vz::test {
 namespace {
@@ -72,6 +75,56 @@ TEST_F(InspectionViewTest, AFailedSaveIsToldAndLeavesTheInspectionOpen)
     EXPECT_FALSE(app().isShowing(routes::inspection));
     EXPECT_EQ(stored()->serviceList().first()->details().first()->notes(), "Sticky");
     EXPECT_EQ(stored()->completedDate(), clock.now());
+}
+
+// A full disk from the start keeps even the row of the inspection from being written.
+TEST_F(InspectionViewTest, ANewInspectionThatAFullDiskKeepsFromBeingStoredNamesTheCause)
+{
+    const std::tuple<const char*, std::function<void()>, const char*> ways[] = {
+        {"save", [&] { tabSends(AddDetails{.withMessage = true}); }, "air.error.InspectionInProgressNotSaved"},
+        {"save for later", [&] { ui.back(), ui.tap("saveUnfinishedButton"); },
+         "air.error.InspectionInProgressNotSaved"},
+        {"complete and upload", [&] { ui.back(), ui.tap("saveForUploadButton"), ui.tap("partialButton"); },
+         "air.error.InspectionNotStoredForUpload"},
+    };
+    storeLocations();
+    for (const auto& [name, save, message] : ways) {
+        SCOPED_TRACE(name);
+        {
+            const FullDisk fullDisk;
+            begin(demo::birchStreet);
+            ASSERT_TRUE(inspection->id().isNull());
+            firstService()->currentDetail()->setNotes("Sticky");
+            save();
+        }
+        EXPECT_TRUE(ui.shows(text(message)));
+        EXPECT_EQ(appData().currentInspection(), inspection);
+        EXPECT_EQ(savedList().size(), 0);
+        ui.tap(ui.shows("okButton") ? "okButton" : "returnButton");
+        appData().clearInspection();
+    }
+}
+
+TEST_F(InspectionViewTest, AFileInPlaceOfTheFolderOfInspectionsIsNamedAsTheCause)
+{
+    begin(demo::birchStreet);
+    const QString folder = device.dataFolder + "/persistence"_L1;
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile obstacle(folder);
+    ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
+    obstacle.close();
+
+    ui.back();
+    ui.tap("saveUnfinishedButton");
+    EXPECT_TRUE(ui.shows(text("air.error.InspectionNotSaved") + u' ' + text("air.error.WriteRefusedNotAFolder")));
+    EXPECT_EQ(appData().currentInspection(), inspection);
+
+    ui.tap("okButton");
+    ASSERT_TRUE(obstacle.remove());
+    ui.back();
+    ui.tap("saveUnfinishedButton");
+    EXPECT_FALSE(app().isShowing(routes::inspection));
+    EXPECT_EQ(savedList().size(), 1);
 }
 
 TEST_F(InspectionViewTest, TheCloseDialogShowsEachChoiceWholeInEveryLanguage)
@@ -184,6 +237,38 @@ TEST_F(InspectionViewTest, TextStillBeingTypedSurvivesACrashAfterTheAutosave)
     EXPECT_EQ(stored()->signoffPassword(), "fe01ce2a7fbac8fafaed7c982a04e229");
     EXPECT_TRUE(stored()->clientNotes().isEmpty() && !stored()->clientNotes().isNull());
     EXPECT_TRUE(stored()->notes().isNull());
+}
+
+// Laying out a megabyte held the window for seconds.
+TEST_F(InspectionViewTest, APastedMegabyteIsCutToTheLongestNoteBeforeAnEditorLaysItOut)
+{
+    QString megabyte;
+    while (megabyte.size() < 1'000'000)
+        megabyte += u"The floor by the east door was wet, and nobody had put up a sign. "_s;
+    const QString longest = megabyte.first(Constants::LONGEST_NOTE);
+    begin(demo::birchStreet);
+    ui.tap("notesButton");
+    ui.tap("notesInput");
+    ui.paste(megabyte);
+    EXPECT_EQ(firstService()->currentDetail()->notes(), longest);
+    ui.back();
+
+    ui.tap("notesTab");
+    ui.tap("clientNotes");
+    // The fastest of a few rounds: a busy machine only slows a round down.
+    const auto fastestPaste = [&](const QString& text) {
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 3; ++round) {
+            QMetaObject::invokeMethod(&ui.find("clientNotes"), "clear");
+            QElapsedTimer timer;
+            timer.start();
+            ui.paste(text);
+            fastest = std::min(fastest, timer.nsecsElapsed());
+        }
+        return double(fastest);
+    };
+    EXPECT_LT(fastestPaste(megabyte) / fastestPaste(longest), 3);
+    EXPECT_EQ(inspection->clientNotes(), longest);
 }
 
 TEST_F(InspectionViewTest, OnAPhoneOnlyTheFirstTabMayHideTheTabBar)

@@ -59,6 +59,22 @@ TEST_F(InspectionsTabFlow, KeepsAnInspectionThatCannotBeRead)
     EXPECT_EQ(InspectionDAO().loadUnfinishedInspectionList(demo::field.personID).size(), 1);
 }
 
+TEST_F(InspectionsTabFlow, SaysSoWhenNothingOfASavedInspectionIsLeftAndLetsItBeDeleted)
+{
+    const QString id = storeInspection(demo::elmCourt);
+    ASSERT_TRUE(QFile::remove(device.dataFolder + "/persistence/insp"_L1 + id + ".value"_L1));
+    ui.tap("savedBtn");
+    ui.tap(demo::elmCourt.name);
+    EXPECT_TRUE(ui.shows(text("air.error.SavedInspectionLost")));
+    EXPECT_FALSE(appData().currentInspection());
+
+    ui.tap("okButton");
+    tapDelete(demo::elmCourt);
+    ui.tap("okButton");
+    waitForWrites();
+    EXPECT_EQ(rowsOf("savedList"), QStringList());
+}
+
 TEST_F(InspectionsTabFlow, DeletesOnlyWhenConfirmedAndEndsTheInspectionInProgressWithIt)
 {
     storeInspection(demo::birchStreet, true);

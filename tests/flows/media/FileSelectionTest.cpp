@@ -349,15 +349,15 @@ TEST_F(PictureScreen, AReplacementThatCannotBeStoredIsToldAndTheFormerStays)
     EXPECT_EQ(detail->imageURL(), former);
     EXPECT_TRUE(app().isShowing(routes::cameraImage));
 
-    // A file where the folder should be is no lack of space.
+    // A file where the folder should be is no lack of space, and is named.
     const QString images = device.dataFolder + "/images"_L1;
     ASSERT_TRUE(QDir(images).removeRecursively());
     QFile obstacle(images);
     ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
     userPicks({photoFile()});
     choose("air.prompt.SelectPhoto");
-    EXPECT_TRUE(
-        ui.shows(Texts::get(u"air.error.PictureNotSaved"_s) + u' ' + Texts::get(u"air.error.WriteRefusedUnknown"_s)));
+    EXPECT_TRUE(ui.shows(Texts::get(u"air.error.PictureNotSaved"_s) + u' '
+                         + Texts::get(u"air.error.WriteRefusedNotAFolder"_s)));
     EXPECT_FALSE(ui.shows(text("air.error.PictureNotStored")));
     EXPECT_EQ(detail->imageURL(), former);
 }

@@ -5,6 +5,8 @@
 #include "support/Waiting.h"
 #include "support/ui/ItemSearch.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -114,6 +116,13 @@ void UiDriver::type(const Target& target, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, m_stage, Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
     }
+    settle();
+}
+
+void UiDriver::paste(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(m_stage, QKeySequence::Paste);
     settle();
 }
 

@@ -58,6 +58,8 @@ public:
     void drag(const Target& target, QPointF distance);
     /// Taps a text field and types over what it holds. "\n" is the return key.
     void type(const Target& target, const QString& text);
+    /// Pastes with the keys into the field that has the focus, as from another program.
+    void paste(const QString& text);
     void pressKey(Qt::Key key);
     void back() { pressKey(Qt::Key_Back); }
     void rotate();

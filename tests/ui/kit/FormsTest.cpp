@@ -28,6 +28,35 @@ TEST_F(FormsTest, ATextAreaTakesNoTypingBeyondItsLimitButKeepsALongerTextItWasGi
     EXPECT_EQ(ui.textOf("notes"), u"Leaki"_s);
 }
 
+// The area would lay out all of a long paste before dropping what is too much.
+TEST_F(FormsTest, APasteBeyondTheLimitIsCutBeforeTheTextAreaHoldsIt)
+{
+    const std::tuple<const char*, int, int, QString, QString> cases[] = {
+        {"after the text", 2, 2, u"Leaking tap"_s, u"seLea"_s},
+        {"over a selection", 0, 2, u"Leaking tap"_s, u"Leaki"_s},
+        {"that would split a pair", 2, 2, u"ab\U0001F6B0"_s, u"seab"_s},
+        {"that fits", 1, 1, u"ab"_s, u"sabe"_s},
+    };
+    for (const auto& [name, selectionStart, selectionEnd, pasted, expected] : cases) {
+        SCOPED_TRACE(name);
+        ui.load(uR"(TextArea {
+            property int longest
+            objectName: "notes"
+            maximumLength: 5
+            text: "se"
+            onTextChanged: longest = Math.max(longest, length)
+        })"_s);
+        QQuickItem& area = ui.find("notes");
+        ui.tap(area);
+        QMetaObject::invokeMethod(&area, "select", Q_ARG(int, selectionStart), Q_ARG(int, selectionEnd));
+        ui.paste(pasted);
+        EXPECT_EQ(ui.textOf(area), expected);
+        EXPECT_EQ(area.property("cursorPosition"),
+                  selectionStart + expected.size() - 2 + selectionEnd - selectionStart);
+        EXPECT_LE(area.property("longest").toInt(), 5);
+    }
+}
+
 TEST_F(FormsTest, TheMarkOfARequiredFieldKeepsToTheLastWordOfItsLabel)
 {
     // Just wide enough for the label without its mark.

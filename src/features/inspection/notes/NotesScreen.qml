@@ -18,6 +18,7 @@ NotesView {
         TextArea {
             id: area
             minimumLines: 3
+            maximumLength: view.longestNote
             text: view.note(card.note)
             placeholderText: Texts.get("air.inspection.WriteANote")
             Accessible.name: card.title

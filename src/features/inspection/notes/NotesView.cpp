@@ -34,6 +34,11 @@ void NotesView::setNote(int note, const QString& text)
         (inspection().*noteFields.at(note).write)(text.isEmpty() ? u""_s : text);
 }
 
+int NotesView::longestNote()
+{
+    return Constants::LONGEST_NOTE;
+}
+
 bool NotesView::isInternal() const
 {
     return inspection().type()->id() == Constants::INSPECTION_TYPE_INTERNAL;

@@ -9,6 +9,7 @@ class NotesView : public vz::InspectionTab {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool internal READ isInternal WRITE setInternal NOTIFY internalChanged)
+    Q_PROPERTY(int longestNote READ longestNote CONSTANT)
 public:
     enum class Note { Client, Verivezev, PlanOfAction, Internal };
     Q_ENUM(Note)
@@ -18,6 +19,7 @@ public:
     Q_INVOKABLE QString note(int note) const;
     Q_INVOKABLE void setNote(int note, const QString& text);
 
+    static int longestNote();
     bool isInternal() const;
     void setInternal(bool internal);
 

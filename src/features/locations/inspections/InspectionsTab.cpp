@@ -63,8 +63,11 @@ void InspectionsTab::openSaved(int index)
     if (refusesWhileSending(*entry) || !app().saveBeforeLeaving())
         return;
     const auto inspection = InspectionDAO().loadInspection(entry->id());
-    if (!inspection)
-        return showError(this, Texts::get(u"air.error.SavedInspectionUnreadable"_s));
+    if (!inspection) {
+        const bool isLost = InspectionDAO().isLost(entry->id());
+        return showError(
+            this, Texts::get(isLost ? u"air.error.SavedInspectionLost"_s : u"air.error.SavedInspectionUnreadable"_s));
+    }
 
     AppData& appData = AppData::getInstance();
     appData.clearInspection();

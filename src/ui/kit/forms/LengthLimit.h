@@ -21,10 +21,15 @@ public:
 signals:
     void settingsChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void dropExcess();
 
 private:
+    void pasteWhatFits();
+
     QQuickItem* m_editor = nullptr;
     int m_maximumLength = 0;
     int m_lastLength = 0;
