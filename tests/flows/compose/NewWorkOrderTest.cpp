@@ -362,13 +362,13 @@ TEST_F(NewWorkOrder, IsKeptAndSentOnlyOnceWhenTheSendFails)
     const std::pair<Mishap, const char*> failures[]{
         {{.kind = Mishap::Drop, .afterActing = true}, "air.prompt.SendingWOFailedCheckConnection"},
         {{.kind = Mishap::Substitute, .result = u"exceededFileQuota"_s}, "air.error.maxFileQuotaExceeded"},
-        {{.kind = Mishap::Substitute, .result = u"error"_s}, "air.prompt.SendingWOFailedCheckConnection"},
-        {{.kind = Mishap::Substitute, .result = u""_s}, "air.prompt.SendingWOFailedCheckConnection"}};
+        {{.kind = Mishap::Substitute, .result = u"error"_s}, "air.error.PostRefusedSaying"},
+        {{.kind = Mishap::Substitute, .result = u""_s}, "air.error.PostRefused"}};
     for (const auto& [mishap, toast] : failures) {
         server.forgetRequests();
         server.arrange(createCall, mishap);
         send();
-        ui.waitFor(text(toast));
+        ui.waitFor(text(toast, {u"error"_s}));
         ui.advance(5s);
         EXPECT_EQ(server.requests(createCall).size(), 1);
         EXPECT_EQ(ui.textOf("messageInput"), u"Since Monday"_s);

@@ -194,7 +194,7 @@ TEST_P(Reply, KeepsTheDraftWhenASendFailsAndArrivesOnceForEachTry)
 
     server.arrange(replyCall, {.kind = Mishap::Substitute, .afterActing = true});
     send();
-    EXPECT_TRUE(saysNoConnection()) << "unlike a forward, a reply is sent only when the server says so";
+    EXPECT_TRUE(says(u"air.error.PostRefused"_s)) << "unlike a forward, a reply is sent only when the server says so";
     EXPECT_TRUE(app().isShowing(routes::workOrderReply));
 
     server.forgetRequests();
