@@ -6,6 +6,7 @@
 #include "support/ui/ItemSearch.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -114,6 +115,15 @@ void UiDriver::type(const Target& target, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, m_stage, Qt::Key_unknown, QString::fromUcs4(&character, 1), {});
     }
+    settle();
+}
+
+void UiDriver::wheel(const Target& target, int notches)
+{
+    const QPointF point = reach(target);
+    QWheelEvent event(point, m_stage->mapToGlobal(point), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_stage, &event);
     settle();
 }
 

@@ -58,6 +58,8 @@ public:
     void drag(const Target& target, QPointF distance);
     /// Taps a text field and types over what it holds. "\n" is the return key.
     void type(const Target& target, const QString& text);
+    /// Turns the mouse wheel over the target's middle by so many notches; a positive number scrolls up.
+    void wheel(const Target& target, int notches);
     void pressKey(Qt::Key key);
     void back() { pressKey(Qt::Key_Back); }
     void rotate();
