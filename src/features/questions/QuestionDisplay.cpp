@@ -13,7 +13,9 @@ void QuestionDisplay::setQuestion(const QVariant& question)
     if (m_question->answer().isNull())
         m_question->setAnswer(u""_s);
     m_rules = AnswerRules(*m_question);
+    // A refused text is no answer, and is gone once the editor is built anew: what shows is what the question keeps.
     m_typedText = m_question->answer();
+    m_question->setIsValid(m_rules.faultOf(m_typedText).isEmpty());
     m_changes = m_question->observe([this](const FieldChange&) {
         emit answerChanged();
         emit showsInvalidChanged();

@@ -87,7 +87,7 @@ protected:
         }
         for (QQuickItem* question : ui.findAll("questionDisplay")) {
             if (question->property("missing").toBool())
-                names.append(question->property("prompt").toString().chopped(2));
+                names.append(question->property("prompt").toString().remove(u"\u00a0*"_s));
         }
         return names;
     }
@@ -216,6 +216,26 @@ TEST_F(NewWorkOrder, KeepsAQuestionsMarkWhileItLacksAnAnswerAlsoWhenTheQuestions
     choose(ui, "answerList", text("prompt.SelectOne"));
     EXPECT_EQ(marked(), QStringList());
     expectRefusal({tradeQuestion});
+}
+
+TEST_F(NewWorkOrder, MarksARefusedOptionalAnswerAndShowsWhatAQuestionKeepsOnceItIsBuiltAgain)
+{
+    const QString contactQuestion = u"Contact on site"_s;
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    write();
+    tapAndWait(demo::repair.name);
+    ui.tap("Yes");
+    choose(ui, "answerList", u"Carpentry"_s);
+    ui.type(ui.find("answerInput", &question(contactQuestion)), u"J"_s);
+    expectRefusal({contactQuestion});
+
+    tapAndWait(demo::cleaning.name);
+    QQuickItem& contact = question(contactQuestion);
+    EXPECT_EQ(ui.find("answerInput", &contact).property("text").toString(), QString());
+    EXPECT_FALSE(contact.property("showsInvalid").toBool()) << "what it shows is what it keeps";
+    send();
+    EXPECT_FALSE(app().isShowing(routes::workOrderNew));
 }
 
 TEST_F(NewWorkOrder, ShowsTheHighestPartThatARefusalMarksWhereverTheFormWasScrolled)
