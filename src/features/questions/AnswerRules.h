@@ -12,6 +12,7 @@ public:
     AnswerRules() = default;
     explicit AnswerRules(const DynamicQuestion& question);
 
+    bool isNumeric() const { return m_numeric; }
     bool isSingleLine() const { return m_singleLine; }
     bool isWholeNumber() const { return m_wholeNumber; }
     /// Zero for none.
