@@ -29,7 +29,7 @@ DesktopDevice::DesktopDevice(LaunchOptions options) : m_options(std::move(option
 
 DeviceFacts DesktopDevice::facts() const
 {
-    return {.osDescription = QSysInfo::prettyProductName(), .model = u"Desktop"_s, .screenSize = m_options.screenSize};
+    return {.osDescription = QSysInfo::prettyProductName(), .model = {}, .screenSize = m_options.screenSize};
 }
 
 QString DesktopDevice::locale() const
