@@ -26,7 +26,7 @@ void collectDisplays(QQuickItem& item, QList<QuestionDisplay*>& displays)
 } // namespace
 
 QuestionList::QuestionList(QQuickItem* parent)
-    : QQuickItem(parent), m_templates{{"heading", &DynamicInspectionTemplate::headingTextSingleLine},
+    : QQuickItem(parent), m_templates{{"heading", &DynamicInspectionTemplate::headingLines},
                                       {"questions", questionsOf}}
 {}
 

@@ -57,7 +57,7 @@ TEST_F(QuestionsTest, ShowsTheStoredAnswersWithoutChangingThem)
     remarks->setAnswer({});
     openTab();
 
-    for (const char* text : {"Site safety", "Who showed you around?\u00a0*", "Remarks", "Evening"})
+    for (const char* text : {"Site\nsafety", "Who showed you around?\u00a0*", "Remarks", "Evening"})
         EXPECT_TRUE(ui.shows(text)) << text;
     EXPECT_EQ(ui.textOf(partOf(escort)), u"Dana Reyes"_s);
     EXPECT_EQ(ui.textOf(partOf(temperature)), u"-18.5"_s);
@@ -244,7 +244,7 @@ TEST_F(QuestionsTest, TheReadOnlyViewListsAnsweredQuestionsUnderTheirHeadings)
     exits->setPrompt(u"Exits clear?"_s);
     exits->setAnswer(u"<b>No</b>"_s);
     ui.open(routes::viewOnlyCustomQuestions(templates));
-    EXPECT_THAT(ui.texts(&ui.find("answerCards")), ElementsAre(u"Site safety"_s, u"* Exits clear?"_s, u"<b>No</b>"_s));
+    EXPECT_THAT(ui.texts(&ui.find("answerCards")), ElementsAre(u"Site\nsafety"_s, u"* Exits clear?"_s, u"<b>No</b>"_s));
 }
 
 TEST_F(QuestionsTest, TheReadOnlyViewCanListUnansweredQuestionsToo)
@@ -252,7 +252,7 @@ TEST_F(QuestionsTest, TheReadOnlyViewCanListUnansweredQuestionsToo)
     ui.defineScreen(u"All"_s, uR"(import Vadezod.Questions
         ViewOnlyCustomQuestionsScreen { showUnansweredQuestions: true })"_s);
     ui.open({u"All"_s, templates});
-    EXPECT_TRUE(ui.shows("Site safety"));
+    EXPECT_TRUE(ui.shows("Site\nsafety"));
     EXPECT_TRUE(ui.shows("Remarks"));
 }
 
