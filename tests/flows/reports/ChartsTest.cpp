@@ -20,7 +20,7 @@ protected:
     {
         const auto report = make<TopTenReport>();
         report->setValues(rows);
-        open(routes::topTen(report));
+        open(routes::topTen({report}));
     }
 };
 
