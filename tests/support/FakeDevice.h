@@ -17,10 +17,12 @@ public:
     QString language() const override { return languageCode; }
     ConnectionType connectionType() const override { return connection; }
     QString storageDirectory() const override { return dataFolder; }
-    bool openUrl(const QUrl& url) override
+    bool openUrl(const QUrl& url, Callback<> notOpened = {}) override
     {
         if (opensUrls)
             openedUrls.append(url);
+        if (opensUrls && !findsOpener)
+            notOpened();
         return opensUrls;
     }
     void setKeepRunning(bool keepRunning) override { isKeptRunning = keepRunning; }
@@ -38,6 +40,8 @@ public:
     QList<QUrl> openedUrls;
     /// Whether anything on the device takes a link.
     bool opensUrls = true;
+    /// Whether something then opens it.
+    bool findsOpener = true;
     QHash<QString, ExtensionContext*> extensions;
     bool isKeptRunning = false;
 };

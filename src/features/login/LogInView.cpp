@@ -31,7 +31,7 @@ void LogInView::openForgotPassword(const QString& userName)
 QString LogInView::deviceName() const
 {
     const DeviceFacts facts = Device::current().facts();
-    return u"%1, %2"_s.arg(facts.model, facts.osDescription);
+    return facts.model.isEmpty() ? facts.osDescription : u"%1, %2"_s.arg(facts.model, facts.osDescription);
 }
 
 QString LogInView::screenSize() const

@@ -109,16 +109,34 @@ bool areAnswersAcceptable(const RefList<DynamicInspectionTemplate>& templates)
 {
     for (const auto& questionTemplate : templates.all()) {
         for (const auto& question : questionTemplate->questions().all()) {
-            if (!question->isValid() || (question->required() && question->answer().isEmpty()))
+            if (refusesForm(*question))
                 return false;
         }
     }
     return true;
 }
 
+AnswerFaults answerFaultsOf(const RefList<DynamicInspectionTemplate>& templates)
+{
+    AnswerFaults faults;
+    for (const auto& questionTemplate : templates.all()) {
+        for (const auto& question : questionTemplate->questions().all()) {
+            faults.isRefused = faults.isRefused || !question->isValid();
+            faults.isRequiredMissing =
+                faults.isRequiredMissing || (question->required() && question->answer().isEmpty());
+        }
+    }
+    return faults;
+}
+
 bool lacksRequiredAnswer(const DynamicQuestion& question)
 {
     return question.required() && (question.answer().isEmpty() || !question.isValid());
+}
+
+bool refusesForm(const DynamicQuestion& question)
+{
+    return !question.isValid() || (question.required() && question.answer().isEmpty());
 }
 
 } // namespace vz

@@ -12,6 +12,7 @@ public:
     AnswerRules() = default;
     explicit AnswerRules(const DynamicQuestion& question);
 
+    bool isNumeric() const { return m_numeric; }
     bool isSingleLine() const { return m_singleLine; }
     bool isWholeNumber() const { return m_wholeNumber; }
     /// Zero for none.
@@ -37,7 +38,15 @@ private:
 
 /// Whether every required question has an answer and no typed answer has been refused.
 bool areAnswersAcceptable(const RefList<DynamicInspectionTemplate>& templates);
+/// What keeps the answers from being acceptable.
+struct AnswerFaults {
+    bool isRequiredMissing = false;
+    bool isRefused = false;
+};
+AnswerFaults answerFaultsOf(const RefList<DynamicInspectionTemplate>& templates);
 /// Whether a required question has no answer, or one that has been refused.
 bool lacksRequiredAnswer(const DynamicQuestion& question);
+/// Whether the question keeps a form from being sent: a required one without an answer, or any refused one.
+bool refusesForm(const DynamicQuestion& question);
 
 } // namespace vz

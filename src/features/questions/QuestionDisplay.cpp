@@ -13,7 +13,9 @@ void QuestionDisplay::setQuestion(const QVariant& question)
     if (m_question->answer().isNull())
         m_question->setAnswer(u""_s);
     m_rules = AnswerRules(*m_question);
+    // A refused text is no answer, and is gone once the editor is built anew: what shows is what the question keeps.
     m_typedText = m_question->answer();
+    m_question->setIsValid(m_rules.faultOf(m_typedText).isEmpty());
     m_changes = m_question->observe([this](const FieldChange&) {
         emit answerChanged();
         emit showsInvalidChanged();
@@ -73,9 +75,16 @@ void QuestionDisplay::type(const QString& text)
     const QString fault = m_rules.faultOf(text);
     m_question->setIsValid(fault.isEmpty());
     m_question->setAnswer(fault.isEmpty() && !text.isEmpty() ? text : u""_s);
-    // Once explained, a refusal keeps up with the typing, so that it never speaks of a text that has been mended.
-    if (m_isExplaining)
+    // Once explained, a refusal keeps up with the typing, so that it never speaks of a text that has been mended. A
+    // number is explained from its first character, but for a sign or a point that a number may still follow.
+    if (m_rules.isNumeric() && m_typing) {
+        static const QStringList starts{u"-"_s, u"."_s, u"-."_s};
+        const QString message = starts.contains(text.trimmed()) ? QString() : fault;
+        m_isExplaining = !message.isEmpty();
+        explain(message);
+    } else if (m_isExplaining) {
         explain(fault);
+    }
 }
 
 void QuestionDisplay::setTyping(bool typing)

@@ -24,8 +24,8 @@ class QuestionDisplay : public QQuickItem {
     /// The positions in `choices` that the answer names.
     Q_PROPERTY(QList<int> chosen READ chosen NOTIFY answerChanged)
     Q_PROPERTY(bool isValid READ isValid NOTIFY answerChanged)
-    /// Why the text was refused when its field was last left. From then on it follows the text as it is typed, until
-    /// the field is left with a text that passes.
+    /// Why the text was refused when its field was last left, and for a number as it is typed. From then on it
+    /// follows the text as it is typed, until the field is left with a text that passes.
     Q_PROPERTY(QString errorMessage MEMBER m_errorMessage NOTIFY errorMessageChanged)
     /// Whether the field is drawn as refused: not while it is being typed in, unless its refusal is explained.
     Q_PROPERTY(bool showsInvalid READ showsInvalid NOTIFY showsInvalidChanged)

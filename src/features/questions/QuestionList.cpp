@@ -26,7 +26,7 @@ void collectDisplays(QQuickItem& item, QList<QuestionDisplay*>& displays)
 } // namespace
 
 QuestionList::QuestionList(QQuickItem* parent)
-    : QQuickItem(parent), m_templates{{"heading", &DynamicInspectionTemplate::headingTextSingleLine},
+    : QQuickItem(parent), m_templates{{"heading", &DynamicInspectionTemplate::headingLines},
                                       {"questions", questionsOf}}
 {}
 
@@ -43,7 +43,7 @@ void QuestionList::setTemplates(const RefList<DynamicInspectionTemplate>& templa
         for (const auto& question : questionTemplate->questions()) {
             const Key key{questionTemplate->id(), question->id()};
             m_keys.emplace(question.get(), key);
-            if (m_marked.contains(key) && lacksRequiredAnswer(*question))
+            if (m_marked.contains(key) && refusesForm(*question))
                 stillMarked.insert(key);
             m_answerChanges.push_back(question->observe(
                 [this, key, record = question.get()](const FieldChange& change) { takeChange(key, *record, change); }));
@@ -58,7 +58,7 @@ void QuestionList::markUnanswered()
 {
     m_marked.clear();
     for (const auto& [question, key] : m_keys) {
-        if (lacksRequiredAnswer(*question))
+        if (refusesForm(*question))
             m_marked.insert(key);
     }
     showMarks();
@@ -66,7 +66,7 @@ void QuestionList::markUnanswered()
 
 void QuestionList::takeChange(const Key& key, const DynamicQuestion& question, const FieldChange& change)
 {
-    if (!m_marked.empty() && m_marked.contains(key) && !lacksRequiredAnswer(question)) {
+    if (!m_marked.empty() && m_marked.contains(key) && !refusesForm(question)) {
         m_marked.erase(key);
         showMarks();
     }

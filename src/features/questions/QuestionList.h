@@ -24,9 +24,9 @@ public:
     void setTemplates(const RefList<DynamicInspectionTemplate>& templates);
     ListModel* templates() { return &m_templates; }
 
-    /// Marks each required question that lacks an acceptable answer now, as a refused form does. A mark goes once its
-    /// question has such an answer, and stays while it lacks one, also when the editors are built anew for the same
-    /// question. No mark is added until the next call.
+    /// Marks each question that keeps the form from being sent now: a required one without an acceptable answer, or
+    /// one whose answer was refused. A mark goes once its question no longer does, and stays while it does, also when
+    /// the editors are built anew for the same question. No mark is added until the next call.
     void markUnanswered();
 
 signals:

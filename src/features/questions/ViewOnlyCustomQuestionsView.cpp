@@ -11,7 +11,7 @@ void ViewOnlyCustomQuestionsView::activate()
 
     std::vector<Row> rows;
     for (const auto& questionTemplate : viewData(routes::viewOnlyCustomQuestions)) {
-        QString heading = questionTemplate->headingTextSingleLine();
+        QString heading = questionTemplate->headingLines();
         for (const auto& question : questionTemplate->questions()) {
             if (m_showUnansweredQuestions || !question->answer().isEmpty()) {
                 const QString prompt = question->required() ? "* "_L1 + question->prompt() : question->prompt();

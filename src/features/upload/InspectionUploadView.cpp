@@ -1,5 +1,6 @@
 #include "features/upload/InspectionUploadView.h"
 
+#include "features/upload/UploadContent.h"
 #include "features/upload/UploadMessages.h"
 #include "model/Constants.h"
 #include "model/locations/ServiceLocation.h"
@@ -26,8 +27,11 @@ void InspectionUploadView::initialize()
 
 void InspectionUploadView::activate()
 {
-    if (m_panel == Panel::None)
-        m_manager.uploadFinishedInspection(AppData::getInstance().currentInspection());
+    if (m_panel != Panel::None)
+        return;
+    const auto inspection = AppData::getInstance().currentInspection();
+    m_steps.expectFiles(inspection && hasFilesToSend(*inspection));
+    m_manager.uploadFinishedInspection(inspection);
 }
 
 void InspectionUploadView::choose(Choice choice, Panel panel)

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vz {
 
 namespace {
@@ -46,6 +48,13 @@ std::optional<SignatureDrawing> verivezevSignatureOf(const Inspection& inspectio
 std::optional<SignatureDrawing> clientSignatureOf(const Inspection& inspection)
 {
     return signatureOf(inspection.clientSignatureSprite, inspection.clientSignaturePaths());
+}
+
+bool hasFilesToSend(const Inspection& inspection)
+{
+    const auto details = numberedDetails(inspection);
+    return std::ranges::any_of(details, &NumberedDetail::hasPictureFile) || verivezevSignatureOf(inspection)
+           || clientSignatureOf(inspection);
 }
 
 } // namespace vz

@@ -27,4 +27,7 @@ std::vector<NumberedDetail> numberedDetails(const Inspection& inspection);
 std::optional<SignatureDrawing> verivezevSignatureOf(const Inspection& inspection);
 std::optional<SignatureDrawing> clientSignatureOf(const Inspection& inspection);
 
+/// Whether an upload of the inspection has a picture or a signature to send.
+bool hasFilesToSend(const Inspection& inspection);
+
 } // namespace vz

@@ -44,6 +44,8 @@ void UploadSteps::showWhatIsDue()
 
 void UploadSteps::show(UploadProgress progress)
 {
+    if (progress == uploadingFinished)
+        m_skipsQueue = false;
     if (progress == uploadingNew)
         advanceTo(Record, State::Running);
     else if (progress == uploadingPictures)
@@ -63,6 +65,11 @@ void UploadSteps::advanceTo(Step step, State state)
     std::fill_n(m_states.begin(), int(step), State::Done);
     m_states[step] = state;
     m_current = step;
+    // A step with nothing to do stays unshown, unless it is the one that failed.
+    for (const auto [skipped, skips] : {std::pair{Pictures, m_skipsPictures}, {Queue, m_skipsQueue}}) {
+        if (skips && m_states[skipped] != State::Failed)
+            m_states[skipped] = State::Waiting;
+    }
 }
 
 } // namespace vz

@@ -25,6 +25,8 @@ public:
     enum class State { Waiting, Running, Done, Failed };
     Q_ENUM(State)
 
+    /// Without files the pictures' step has nothing to do, so it is not shown. Earlier inspections show once one goes.
+    void expectFiles(bool hasFiles) { m_skipsPictures = !hasFiles; }
     void take(UploadProgress progress);
 
     State record() const { return m_states[Record]; }
@@ -44,6 +46,8 @@ private:
     void advanceTo(Step step, State state);
 
     std::array<State, 3> m_states{};
+    bool m_skipsPictures = false;
+    bool m_skipsQueue = true;
     Step m_current = Record;
     std::optional<UploadProgress> m_ending;
     std::deque<UploadProgress> m_waiting;

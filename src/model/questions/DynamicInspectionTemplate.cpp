@@ -9,4 +9,9 @@ QString DynamicInspectionTemplate::headingTextSingleLine() const
     return QString(m_headingText).replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
+QString DynamicInspectionTemplate::headingLines() const
+{
+    return QString(m_headingText).replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').trimmed();
+}
+
 } // namespace vz

@@ -19,6 +19,8 @@ class DynamicInspectionTemplate : public GenericDZType {
 
 public:
     QString headingTextSingleLine() const;
+    /// The heading as it is shown: its lines as the server wrote them, each ending in one line feed.
+    QString headingLines() const;
 };
 
 } // namespace vz

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkInformation>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 
 namespace vz {
@@ -27,7 +29,7 @@ DesktopDevice::DesktopDevice(LaunchOptions options) : m_options(std::move(option
 
 DeviceFacts DesktopDevice::facts() const
 {
-    return {.osDescription = QSysInfo::prettyProductName(), .model = u"Desktop"_s, .screenSize = m_options.screenSize};
+    return {.osDescription = QSysInfo::prettyProductName(), .model = {}, .screenSize = m_options.screenSize};
 }
 
 QString DesktopDevice::locale() const
@@ -54,11 +56,31 @@ ConnectionType DesktopDevice::connectionType() const
     return network.transportMedium() == Medium::Ethernet ? ConnectionType::Wired : ConnectionType::Unmetered;
 }
 
-bool DesktopDevice::openUrl(const QUrl& url)
+bool DesktopDevice::openUrl(const QUrl& url, Callback<> notOpened)
 {
     // Links come from the server and from other people, and one to a local file could start a program.
     static const QStringList schemes{u"https"_s, u"http"_s, u"tel"_s, u"mailto"_s};
-    return schemes.contains(url.scheme()) && QDesktopServices::openUrl(url);
+    if (!schemes.contains(url.scheme()))
+        return false;
+    // The desktop's opener starts whether or not anything opens the link, and only its exit tells.
+    const QString opener = QStandardPaths::findExecutable(u"xdg-open"_s);
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto* process = new QProcess(this);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(process, &QProcess::finished, process, [process, notOpened](int exitCode, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || exitCode != 0)
+            notOpened();
+        process->deleteLater();
+    });
+    connect(process, &QProcess::errorOccurred, process, [process, notOpened](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            notOpened();
+            process->deleteLater();
+        }
+    });
+    process->start(opener, {url.toString(QUrl::FullyEncoded)});
+    return true;
 }
 
 void DesktopDevice::followState(Qt::ApplicationState state)

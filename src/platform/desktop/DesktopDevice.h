@@ -16,7 +16,7 @@ public:
     ConnectionType connectionType() const override;
     QString storageDirectory() const override { return m_options.dataFolder; }
 
-    bool openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url, Callback<> notOpened = {}) override;
     /// A desktop suspends no application.
     void setKeepRunning(bool) override {}
     ExtensionContext* extensionContext(QLatin1StringView) override { return nullptr; }

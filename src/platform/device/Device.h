@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Callback.h"
+
 #include "platform/Ambient.h"
 
 #include <QObject>
@@ -16,7 +18,7 @@ struct DeviceFacts {
 
     System system = System::Desktop;
     QString osDescription; ///< Name and version of the operating system.
-    QString model;
+    QString model; ///< Empty where the device has none to name, as on a desktop.
     QSize screenSize; ///< The full screen, in physical pixels.
     double screenDpi = 160;
 };
@@ -38,8 +40,9 @@ public:
     /// The application's private folder, which exists.
     virtual QString storageDirectory() const = 0;
 
-    /// Hands a web, "tel:" or "mailto:" link to the system. False when nothing there has taken it.
-    virtual bool openUrl(const QUrl& url) = 0;
+    /// Hands a web, "tel:" or "mailto:" link to the system. False when nothing there has taken it; `notOpened` runs
+    /// when the system took it but then found nothing that opens it.
+    virtual bool openUrl(const QUrl& url, Callback<> notOpened = {}) = 0;
     /// Asks the system not to suspend the application while it is in the background.
     virtual void setKeepRunning(bool keepRunning) = 0;
     /// The native extension with this id, which lives as long as the device; null where it is not installed.

@@ -20,8 +20,9 @@ void CameraImageView::openMenu(QQuickItem* menuButton)
 {
     const auto selectPhoto = [this] { FileSelectionUtil::browseCameraRoll(this, answer()); };
     const auto takePhoto = [this] { FileSelectionUtil::takePicture(this, answer()); };
-    showMenu(menuButton, {{Texts::get(u"air.prompt.SelectPhoto"_s), {this, selectPhoto}},
-                          {Texts::get(u"air.prompt.TakePhoto"_s), {this, takePhoto}},
+    // In the order of every photo menu: the camera first, then the library.
+    showMenu(menuButton, {{Texts::get(u"air.prompt.TakePhoto"_s), {this, takePhoto}},
+                          {Texts::get(u"air.prompt.SelectPhoto"_s), {this, selectPhoto}},
                           {.label = Texts::get(u"flex.prompt.Delete"_s),
                            .clickFunction = {this, &CameraImageView::deletePicture},
                            .warns = true}});

@@ -12,9 +12,10 @@ void ReportDAO::saveAverageInspectionScoresReport(const AverageInspectionReport&
     batch.add(u"DELETE FROM averageInspectionScoresReportScore WHERE serviceLocationID = ? AND format = ?"_s,
               {slID, format});
     batch.add(uR"(INSERT INTO averageInspectionScoresReport
-                      (serviceLocationID, downloadTime, goal, numInspections, format)
-                  VALUES (?, ?, ?, ?, ?))"_s,
-              {slID, report.downloadTime(), report.serviceLocationGoal(), report.numInspections(), format});
+                      (serviceLocationID, downloadTime, goal, numInspections, format, sublocationName, sectionName)
+                  VALUES (?, ?, ?, ?, ?, ?, ?))"_s,
+              {slID, report.downloadTime(), report.serviceLocationGoal(), report.numInspections(), format,
+               report.sublocationName(), report.sectionName()});
     auto& points = batch.addRepeated(
         u"INSERT INTO averageInspectionScoresReportScore (serviceLocationID, date, score, format) VALUES (?, ?, ?, ?)"_s);
     for (const auto& point : report.scores().all())
@@ -26,7 +27,8 @@ Ref<AverageInspectionReport> ReportDAO::loadAverageInspectionScoresReport(const 
                                                                           const QString& format) const
 {
     const ReadTransaction transaction;
-    const SQLResult headers = read(uR"(SELECT downloadTime, goal AS serviceLocationGoal, numInspections, format
+    const SQLResult headers = read(uR"(SELECT downloadTime, goal AS serviceLocationGoal, numInspections, format,
+                                              sublocationName, sectionName
                                        FROM averageInspectionScoresReport
                                        WHERE serviceLocationID = ? AND format = ?)"_s,
                                    {slID, format});
@@ -50,17 +52,19 @@ void ReportDAO::saveTopTenReport(const TopTenReport& report, const QString& slID
     Batch batch;
     batch.add(u"DELETE FROM topTenDeficienciesReportScore WHERE serviceLocationID = ?"_s, {slID});
     auto& rows = batch.addRepeated(uR"(INSERT INTO topTenDeficienciesReportScore
-                                           (serviceLocationID, downloadTime, service, amount)
-                                       VALUES (?, ?, ?, ?))"_s);
+                                           (serviceLocationID, downloadTime, service, amount, sublocationName,
+                                            sectionName)
+                                       VALUES (?, ?, ?, ?, ?, ?))"_s);
     for (const auto& entry : report.values().all())
-        rows.addRow({slID, report.downloadTime(), entry->service(), entry->num()});
+        rows.addRow({slID, report.downloadTime(), entry->service(), entry->num(), report.sublocationName(),
+                     report.sectionName()});
     write(std::move(batch));
 }
 
 Ref<TopTenReport> ReportDAO::loadTopTenReport(const QString& slID) const
 {
-    const SQLResult rows = read(uR"(SELECT downloadTime, service, amount AS num FROM topTenDeficienciesReportScore
-                                    WHERE serviceLocationID = ?)"_s,
+    const SQLResult rows = read(uR"(SELECT downloadTime, service, amount AS num, sublocationName, sectionName
+                                    FROM topTenDeficienciesReportScore WHERE serviceLocationID = ?)"_s,
                                 {slID});
     auto report = rows.first().record<TopTenReport>();
     if (report)

@@ -43,7 +43,7 @@ constexpr auto convertMessageDetailCustomQuestionTemplates = R"(
 
 /// How many steps there are: it rises with each step added, and so does shapeVersion(). A step is therefore added
 /// rather than changed, or a store that the earlier one migrated would be taken for current.
-constexpr int stepCount = 37;
+constexpr int stepCount = 41;
 
 /// Sets the number apart from any that a store of other origins may hold in the same place.
 constexpr int versionMark = 0x565A'0000;
@@ -108,6 +108,11 @@ std::vector<MigrationStep> steps()
           dropTables(workOrderQuestionTables), dropTables({"messageDynamicAnswer"}),
           createTables(workOrderQuestionTables)}},
         ensureTables({"deletedSnapshot"}),
+        // A stored report names the place that it was asked for.
+        ensureColumn("averageInspectionScoresReport", "sublocationName", "TEXT"),
+        ensureColumn("averageInspectionScoresReport", "sectionName", "TEXT"),
+        ensureColumn("topTenDeficienciesReportScore", "sublocationName", "TEXT"),
+        ensureColumn("topTenDeficienciesReportScore", "sectionName", "TEXT"),
     };
 }
 

@@ -77,7 +77,9 @@ std::span<const Table> reportTables()
             downloadTime DATETIME NOT NULL,
             goal NUMERIC,
             numInspections INT,
-            format TEXT NOT NULL DEFAULT '1'
+            format TEXT NOT NULL DEFAULT '1',
+            sublocationName TEXT,
+            sectionName TEXT
         )"},
         {65, "averageInspectionScoresReportScore", R"(
             serviceLocationID INT NOT NULL,
@@ -89,7 +91,9 @@ std::span<const Table> reportTables()
             serviceLocationID INT NOT NULL,
             downloadTime DATETIME NOT NULL,
             service TEXT,
-            amount INT
+            amount INT,
+            sublocationName TEXT,
+            sectionName TEXT
         )"},
         {68, "timeTrackingEntry", R"(
             timeTrackingEntryID INT NOT NULL PRIMARY KEY,

@@ -16,6 +16,19 @@ QLocale deviceLocale()
 
 } // namespace
 
+QString Texts::withUnbrokenSlashes(QString text)
+{
+    static const QRegularExpression slashInWord(u"(?<=\\w)/(?=\\w)"_s);
+    return text.replace(slashInWord, u"/\u2060"_s);
+}
+
+QStringList Texts::withUnbrokenSlashes(QStringList texts)
+{
+    for (QString& text : texts)
+        text = withUnbrokenSlashes(std::move(text));
+    return texts;
+}
+
 QString Texts::get(const QString& key, const QStringList& parameters)
 {
     return VZResourceManager::getString(key, parameters);

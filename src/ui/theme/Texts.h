@@ -17,6 +17,10 @@ public:
     Q_INVOKABLE static QString upper(const QString& key, const QStringList& parameters = {});
     /// A label and its value as the language joins them: "Area: Hall", "Zone : Hall".
     Q_INVOKABLE static QString labelled(const QString& label, const QString& value);
+    /// A line may break after a slash, and a word joiner forbids that, so that "N/A" stays whole in a caption.
+    Q_INVOKABLE static QString caption(const QString& key) { return withUnbrokenSlashes(get(key)); }
+    static QString withUnbrokenSlashes(QString text);
+    static QStringList withUnbrokenSlashes(QStringList texts);
 
     /// Each writes the fields of `moment` as they stand, in its own time zone; an invalid one gives an empty text.
     Q_INVOKABLE static QString shortDate(const QDateTime& moment);

@@ -1,6 +1,6 @@
-#include "features/inspection/summary/SummaryView.h"
 #include "model/VZResourceManager.h"
 #include "support/Fixture.h"
+#include "ui/theme/Texts.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -27,15 +27,16 @@ QList<int> lineStarts(const QString& text, const QFont& font, qreal width)
 
 using SummaryCaptions = Fixture;
 
-TEST_F(SummaryCaptions, BreakBetweenWordsOnlyWhereverTheWordsFit)
+TEST_F(SummaryCaptions, BreakBetweenWordsOnlyWhereverTheWordsFitAndNeverInsideAnAbbreviation)
 {
     const QFont font;
     const QFontMetricsF metrics(font);
     for (const QString& language : {u"en-US"_s, u"es"_s, u"pt"_s, u"fr"_s}) {
         device.languageCode = language;
         VZResourceManager::updateLocale();
-        for (const QString& key : {u"air.prompt.UnratedAsNA"_s, u"air.prompt.UnratedAsDefault"_s}) {
-            const QString caption = SummaryView::caption(key);
+        for (const QString& key :
+             {u"air.prompt.UnratedAsNA"_s, u"air.prompt.UnratedAsDefault"_s, u"air.prompt.OnlyRatedIncluded"_s}) {
+            const QString caption = Texts::caption(key);
             qreal widest = 0;
             for (const QString& word : caption.split(u' '))
                 widest = std::max(widest, metrics.horizontalAdvance(word));

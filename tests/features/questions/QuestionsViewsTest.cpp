@@ -57,7 +57,7 @@ TEST_F(QuestionsTest, ShowsTheStoredAnswersWithoutChangingThem)
     remarks->setAnswer({});
     openTab();
 
-    for (const char* text : {"Site safety", "Who showed you around?\u00a0*", "Remarks", "Evening"})
+    for (const char* text : {"Site\nsafety", "Who showed you around?\u00a0*", "Remarks", "Evening"})
         EXPECT_TRUE(ui.shows(text)) << text;
     EXPECT_EQ(ui.textOf(partOf(escort)), u"Dana Reyes"_s);
     EXPECT_EQ(ui.textOf(partOf(temperature)), u"-18.5"_s);
@@ -122,51 +122,71 @@ TEST_F(QuestionsTest, ValidTextIsInTheRecordWhileItsFieldStillHasTheFocus)
 TEST_F(QuestionsTest, ARefusedTextIsNoAnswerAndIsExplainedOnceItsFieldIsLeft)
 {
     openTab();
-    ui.type(partOf(dispensers), u"15"_s);
-    EXPECT_EQ(dispensers->answer(), u""_s) << "the 1 on the way to 15 must not stay";
-    EXPECT_FALSE(dispensers->isValid());
-    EXPECT_FALSE(ui.shows("validationError"));
+    ui.type(partOf(escort), u"Da"_s);
+    EXPECT_EQ(escort->answer(), u""_s);
+    EXPECT_FALSE(escort->isValid());
+    EXPECT_FALSE(ui.shows("validationError")) << "a text on its way to a good one";
 
     ui.tap("Freezer temperature");
-    EXPECT_TRUE(ui.shows("This number is too large."));
-    EXPECT_EQ(ui.textOf(partOf(dispensers)), u"15"_s);
+    EXPECT_TRUE(ui.shows("Enter at least 3 characters."));
+    EXPECT_EQ(ui.textOf(partOf(escort)), u"Da"_s);
 
-    ui.type(partOf(dispensers), u"10\n"_s);
+    ui.type(partOf(escort), u"Dana\n"_s);
     EXPECT_FALSE(ui.shows("validationError"));
-    EXPECT_EQ(dispensers->answer(), u"10"_s);
-    EXPECT_TRUE(dispensers->isValid());
+    EXPECT_EQ(escort->answer(), u"Dana"_s);
+    EXPECT_TRUE(escort->isValid());
 }
 
 TEST_F(QuestionsTest, ARefusedTextIsMarkedOnlyOnceItsFieldIsLeftAndThenUntilItIsMended)
 {
     openTab();
-    QQuickItem& field = partOf(dispensers);
+    QQuickItem& field = partOf(escort);
     const auto isMarked = [&] { return field.property("invalid").toBool(); };
-    ui.type(field, u"15"_s);
+    ui.type(field, u"Da"_s);
     EXPECT_FALSE(isMarked()) << "while it is typed and unexplained";
     ui.tap("Freezer temperature");
     EXPECT_TRUE(isMarked());
-    ui.type(field, u"20"_s);
+    ui.type(field, u"D"_s);
     EXPECT_TRUE(isMarked()) << "while the explanation still shows";
-    ui.type(field, u"10\n"_s);
+    ui.type(field, u"Dana\n"_s);
     EXPECT_FALSE(isMarked());
 }
 
 TEST_F(QuestionsTest, AnExplainedRefusalFollowsTheTypingUntilTheFieldIsLeftWithAGoodText)
 {
     openTab();
-    QQuickItem& field = partOf(dispensers);
-    ui.type(field, u"15"_s);
+    QQuickItem& field = partOf(escort);
+    ui.type(field, u"Da"_s);
     ui.tap("Freezer temperature");
-    ui.type(field, u"10"_s);
+    ui.type(field, u"Dana"_s);
     EXPECT_FALSE(ui.shows("validationError") || field.property("invalid").toBool()) << "with the focus still there";
-    ui.type(field, u"0"_s);
-    EXPECT_TRUE(ui.shows("This number is too small.") && field.property("invalid").toBool());
+    ui.type(field, u"D"_s);
+    EXPECT_TRUE(ui.shows("Enter at least 3 characters.") && field.property("invalid").toBool());
 
-    ui.type(field, u"7\n"_s);
-    ui.type(field, u"15"_s);
+    ui.type(field, u"Dana\n"_s);
+    ui.type(field, u"Da"_s);
     EXPECT_FALSE(ui.shows("validationError")) << "a mended field is explained again once it is left";
-    EXPECT_EQ(dispensers->answer(), u""_s);
+    EXPECT_EQ(escort->answer(), u""_s);
+}
+
+TEST_F(QuestionsTest, ANumberIsCheckedAsItIsTypedFromItsFirstCharacter)
+{
+    openTab();
+    QQuickItem& field = partOf(dispensers);
+    const std::pair<QString, QString> typings[]{
+        {u"0"_s, u"This number is too small."_s},
+        {u"15"_s, u"This number is too large."_s},
+        {u"-"_s, QString()},
+        {u"7"_s, QString()},
+    };
+    for (const auto& [typed, message] : typings) {
+        ui.type(field, typed);
+        EXPECT_EQ(ui.shows("validationError"), !message.isNull()) << typed.toStdString();
+        EXPECT_EQ(field.property("invalid").toBool(), !message.isNull()) << typed.toStdString();
+        if (!message.isNull())
+            EXPECT_TRUE(ui.shows(message)) << typed.toStdString();
+    }
+    EXPECT_EQ(dispensers->answer(), u"7"_s);
 }
 
 TEST_F(QuestionsTest, GoingBackAsksToCloseTheInspection)
@@ -224,7 +244,7 @@ TEST_F(QuestionsTest, TheReadOnlyViewListsAnsweredQuestionsUnderTheirHeadings)
     exits->setPrompt(u"Exits clear?"_s);
     exits->setAnswer(u"<b>No</b>"_s);
     ui.open(routes::viewOnlyCustomQuestions(templates));
-    EXPECT_THAT(ui.texts(&ui.find("answerCards")), ElementsAre(u"Site safety"_s, u"* Exits clear?"_s, u"<b>No</b>"_s));
+    EXPECT_THAT(ui.texts(&ui.find("answerCards")), ElementsAre(u"Site\nsafety"_s, u"* Exits clear?"_s, u"<b>No</b>"_s));
 }
 
 TEST_F(QuestionsTest, TheReadOnlyViewCanListUnansweredQuestionsToo)
@@ -232,7 +252,7 @@ TEST_F(QuestionsTest, TheReadOnlyViewCanListUnansweredQuestionsToo)
     ui.defineScreen(u"All"_s, uR"(import Vadezod.Questions
         ViewOnlyCustomQuestionsScreen { showUnansweredQuestions: true })"_s);
     ui.open({u"All"_s, templates});
-    EXPECT_TRUE(ui.shows("Site safety"));
+    EXPECT_TRUE(ui.shows("Site\nsafety"));
     EXPECT_TRUE(ui.shows("Remarks"));
 }
 

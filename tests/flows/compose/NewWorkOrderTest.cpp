@@ -87,7 +87,7 @@ protected:
         }
         for (QQuickItem* question : ui.findAll("questionDisplay")) {
             if (question->property("missing").toBool())
-                names.append(question->property("prompt").toString().chopped(2));
+                names.append(question->property("prompt").toString().remove(u"\u00a0*"_s));
         }
         return names;
     }
@@ -216,6 +216,26 @@ TEST_F(NewWorkOrder, KeepsAQuestionsMarkWhileItLacksAnAnswerAlsoWhenTheQuestions
     choose(ui, "answerList", text("prompt.SelectOne"));
     EXPECT_EQ(marked(), QStringList());
     expectRefusal({tradeQuestion});
+}
+
+TEST_F(NewWorkOrder, MarksARefusedOptionalAnswerAndShowsWhatAQuestionKeepsOnceItIsBuiltAgain)
+{
+    const QString contactQuestion = u"Contact on site"_s;
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    write();
+    tapAndWait(demo::repair.name);
+    ui.tap("Yes");
+    choose(ui, "answerList", u"Carpentry"_s);
+    ui.type(ui.find("answerInput", &question(contactQuestion)), u"J"_s);
+    expectRefusal({contactQuestion});
+
+    tapAndWait(demo::cleaning.name);
+    QQuickItem& contact = question(contactQuestion);
+    EXPECT_EQ(ui.find("answerInput", &contact).property("text").toString(), QString());
+    EXPECT_FALSE(contact.property("showsInvalid").toBool()) << "what it shows is what it keeps";
+    send();
+    EXPECT_FALSE(app().isShowing(routes::workOrderNew));
 }
 
 TEST_F(NewWorkOrder, ShowsTheHighestPartThatARefusalMarksWhereverTheFormWasScrolled)
@@ -362,13 +382,13 @@ TEST_F(NewWorkOrder, IsKeptAndSentOnlyOnceWhenTheSendFails)
     const std::pair<Mishap, const char*> failures[]{
         {{.kind = Mishap::Drop, .afterActing = true}, "air.prompt.SendingWOFailedCheckConnection"},
         {{.kind = Mishap::Substitute, .result = u"exceededFileQuota"_s}, "air.error.maxFileQuotaExceeded"},
-        {{.kind = Mishap::Substitute, .result = u"error"_s}, "air.prompt.SendingWOFailedCheckConnection"},
-        {{.kind = Mishap::Substitute, .result = u""_s}, "air.prompt.SendingWOFailedCheckConnection"}};
+        {{.kind = Mishap::Substitute, .result = u"error"_s}, "air.error.PostRefusedSaying"},
+        {{.kind = Mishap::Substitute, .result = u""_s}, "air.error.PostRefused"}};
     for (const auto& [mishap, toast] : failures) {
         server.forgetRequests();
         server.arrange(createCall, mishap);
         send();
-        ui.waitFor(text(toast));
+        ui.waitFor(text(toast, {u"error"_s}));
         ui.advance(5s);
         EXPECT_EQ(server.requests(createCall).size(), 1);
         EXPECT_EQ(ui.textOf("messageInput"), u"Since Monday"_s);

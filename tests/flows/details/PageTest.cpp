@@ -41,6 +41,10 @@ TEST_P(Page, ShowsTheThreadAndOpensItsDeficienciesAndFiles)
     EXPECT_FALSE(page().isLoading());
 
     EXPECT_FALSE(ui.shows(text("air.error.CannotOpenFile")));
+    device.findsOpener = false;
+    ui.tap("Inspection report.pdf");
+    EXPECT_TRUE(ui.shows(text("air.error.CannotOpenFile"))) << "the opener started and found nothing";
+    ui.advance(5s);
     device.opensUrls = false;
     ui.tap("Inspection report.pdf");
     EXPECT_TRUE(ui.shows(text("air.error.CannotOpenFile")));

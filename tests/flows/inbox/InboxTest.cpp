@@ -43,10 +43,8 @@ TEST_P(Inbox, GrowsPageByPageAndRefreshesAllOfThemInOneRequest)
     for (int page = 4; page <= 6; ++page)
         loadMore();
     EXPECT_EQ(shownIDs(), ids);
-    server.forgetRequests();
-    loadMore();
-    EXPECT_FALSE(ui.shows("loadMoreRow"));
-    EXPECT_TRUE(server.requests(pageCall).isEmpty());
+    scrollToEnd();
+    EXPECT_FALSE(ui.shows("loadMoreRow")) << "nothing more can come";
 }
 
 TEST_P(Inbox, ShowsItsStoredRowsWithoutAConnectionAndGoesOnOnceThereIsOne)
@@ -160,6 +158,7 @@ TEST_P(Inbox, ShowsTheResultOfAnAdvancedSearchUntilItIsCleared)
     ui.waitUntil(
         [] { return MessageDAO().loadPersonMessages(demo::dispatch.personID, MessageListKind::Inbox).size() == 20; });
     EXPECT_EQ(shownIDs(), QStringList{demo::filedGraffiti.id});
+    EXPECT_FALSE(ui.shows("loadMoreRow")) << "one result, and nothing more to come";
 
     ui.tap("clearAdvancedFiltersButton");
     EXPECT_EQ(shownIDs().first(10), inboxRows);

@@ -1,6 +1,7 @@
 #include "InboxFixture.h"
 #include "features/workorders/Panes.h"
 #include "support/ui/Pickers.h"
+#include "ui/kit/dialogs/Notices.h"
 #include "ui/navigation/SplitViewNavigator.h"
 
 namespace vz::test {
@@ -67,6 +68,23 @@ TEST_F(SplitView, LoadsTheFirstRowAndThenWhicheverIsTapped)
     page().dispatch(MessageLoadFailed{});
     EXPECT_EQ(page().shown, u"emptied"_s);
     EXPECT_TRUE(highlightedRow().isEmpty());
+}
+
+TEST_F(SplitView, AToastStandsOverThePaneOfTheScreenThatShowsIt)
+{
+    openInboxOf(demo::dispatch);
+    const SplitViewNavigator& split = *SplitViewNavigator::of(&page());
+    const std::pair<QQuickItem*, QQuickItem*> owners[]{{&inbox(), &split.leftNavigator()},
+                                                       {&page(), &split.rightNavigator()}};
+    for (const auto& [owner, pane] : owners) {
+        showToast(owner, u"Saved"_s);
+        QQuickItem& card = ui.find("toastCard");
+        const QRectF shown = card.mapRectToScene(card.boundingRect());
+        const QRectF area = pane->mapRectToScene(pane->boundingRect());
+        EXPECT_NEAR(shown.center().x(), area.center().x(), 1) << owner->objectName().toStdString();
+        EXPECT_TRUE(area.contains(shown));
+        ui.advance(4s);
+    }
 }
 
 TEST_F(SplitView, KeepsANotifiedWorkOrderThatIsNotAmongTheRowsUntilItIsFiled)

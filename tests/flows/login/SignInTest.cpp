@@ -57,6 +57,20 @@ protected:
     }
 };
 
+TEST_F(SignIn, TheDeviceInformationNamesAModelOnlyWhereTheDeviceHasOne)
+{
+    const QObject* logIn = nullptr;
+    for (const View* view : app().navigator().findChildren<View*>()) {
+        if (view->property("deviceName").isValid())
+            logIn = view;
+    }
+    ASSERT_TRUE(logIn);
+    for (const QString& model : {u"Test phone"_s, QString()}) {
+        device.deviceFacts.model = model;
+        EXPECT_EQ(logIn->property("deviceName"), model.isEmpty() ? u"Test OS 1.0"_s : u"Test phone, Test OS 1.0"_s);
+    }
+}
+
 TEST_F(SignIn, SendsTheTrimmedNameAndDigestOnceAndTakesUpTheAnswer)
 {
     server.world().disconnectsServiceAndTrackingItemRatings = true;

@@ -362,6 +362,14 @@ TEST_F(PictureScreen, AReplacementThatCannotBeStoredIsToldAndTheFormerStays)
     EXPECT_EQ(detail->imageURL(), former);
 }
 
+TEST_F(PictureScreen, ItsMenuOffersTheCameraFirstAsEveryPhotoMenuDoes)
+{
+    ui.tap("menuButton");
+    const QStringList entries = ui.texts(&ui.find("menu"));
+    EXPECT_EQ(entries.mid(0, 3),
+              QStringList({text("air.prompt.TakePhoto"), text("air.prompt.SelectPhoto"), text("flex.prompt.Delete")}));
+}
+
 TEST_F(PictureScreen, CancellingLeavesOnlyWhenThereIsNothingToShow)
 {
     choose("air.prompt.SelectPhoto");

@@ -53,11 +53,16 @@ TEST_P(Forward, OfAClientNeedsAClientRecipientAndKeepsTheChoiceWhenRefusedOrCut)
     ui.tap("okButton");
     toggleIn("clientContactsButton", demo::frontDesk);
 
-    for (const Mishap& mishap :
-         {Mishap{.kind = Mishap::Substitute, .result = u"error"_s}, Mishap{.kind = Mishap::Drop}}) {
+    // A server that answered is never told as unreachable: the user would send it again.
+    const std::pair<Mishap, QString> failures[]{
+        {{.kind = Mishap::Substitute, .result = u"locked"_s}, text("air.error.PostRefusedSaying", {u"locked"_s})},
+        {{.kind = Mishap::Fault, .faultText = u"Message closed"_s},
+         text("air.error.PostRefusedSaying", {u"Message closed"_s})},
+        {{.kind = Mishap::Drop}, text("flex.prompt.CouldntConnectToServerCheckInternetConnection")}};
+    for (const auto& [mishap, toast] : failures) {
         server.arrange(forwardCall, mishap);
         send();
-        EXPECT_TRUE(saysNoConnection() && isChosen(demo::frontDesk));
+        EXPECT_TRUE(ui.shows(toast) && isChosen(demo::frontDesk)) << toast.toStdString();
         EXPECT_EQ(server.requests(forwardCall).size(), 1);
         server.forgetRequests();
         ui.advance(3s);

@@ -106,7 +106,8 @@ TEST_P(Reply, MarksWhatARefusedPostLacksShowsItAndDropsEachMarkOnceItIsThere)
     EXPECT_TRUE(isMarked("messageInput") && visitMarked());
     EXPECT_FALSE(isMarked("internalNoteInput"));
     EXPECT_TRUE(isInView(ui.find("messageInput")));
-    ASSERT_TRUE(says(u"air.error.ReplyIncomplete"_s));
+    ASSERT_TRUE(ui.shows(Texts::get(u"air.error.ReplyTextMissing"_s) + u' '
+                         + Texts::get(u"air.error.RequiredAnswersMissing"_s)));
     ui.tap("okButton");
     ui.type("messageInput", u"Tiles are in."_s);
     EXPECT_FALSE(isMarked("messageInput"));
@@ -115,6 +116,24 @@ TEST_P(Reply, MarksWhatARefusedPostLacksShowsItAndDropsEachMarkOnceItIsThere)
     EXPECT_FALSE(visitMarked());
     send();
     EXPECT_EQ(textIn(posted(replyCall), u"message"), u"Tiles are in."_s);
+}
+
+TEST_P(Reply, NamesARefusedNumberAsTheCauseAndMarksItsQuestion)
+{
+    openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
+    ui.type("messageInput", u"Tiles are in."_s);
+    QQuickItem* minutes = nullptr;
+    for (QQuickItem* display : ui.findAll("questionDisplay")) {
+        if (display->property("prompt").toString().startsWith(u"Minutes on site"_s))
+            minutes = display;
+    }
+    ASSERT_TRUE(minutes);
+    ui.type(ui.find("answerInput", minutes), u"900"_s);
+
+    ui.tap("sendButton");
+    EXPECT_TRUE(says(u"air.error.AnswersRefused"_s));
+    EXPECT_TRUE(minutes->property("missing").toBool());
+    EXPECT_TRUE(server.requests(replyCall).isEmpty());
 }
 
 TEST_P(Reply, OfAClientHasNoNoteAndNoInternalFile)
@@ -194,7 +213,7 @@ TEST_P(Reply, KeepsTheDraftWhenASendFailsAndArrivesOnceForEachTry)
 
     server.arrange(replyCall, {.kind = Mishap::Substitute, .afterActing = true});
     send();
-    EXPECT_TRUE(saysNoConnection()) << "unlike a forward, a reply is sent only when the server says so";
+    EXPECT_TRUE(says(u"air.error.PostRefused"_s)) << "unlike a forward, a reply is sent only when the server says so";
     EXPECT_TRUE(app().isShowing(routes::workOrderReply));
 
     server.forgetRequests();

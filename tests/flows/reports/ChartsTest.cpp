@@ -20,7 +20,7 @@ protected:
     {
         const auto report = make<TopTenReport>();
         report->setValues(rows);
-        open(routes::topTen(report));
+        open(routes::topTen({report}));
     }
 };
 
@@ -46,6 +46,7 @@ TEST_F(Charts, ScoresHaveAPageForEachForm)
     open(routes::averageScores({.numeric = reportOf(u"2"_s, {qQNaN(), qInf()})}));
     EXPECT_EQ(ui.textOf("titleDisplay"), text("air.prompt.ScoresInPoints"));
     EXPECT_FALSE(ui.shows("pageIndicator") || ui.shows("goalLine"));
+    EXPECT_FALSE(ui.shows("Goal: 85.5%")) << "a goal in percent that a chart of points does not draw";
 }
 
 TEST_F(Charts, TheTopTenStandsWorstFirstAndTipsShowNamesAsTheyAre)

@@ -73,7 +73,31 @@ TEST_F(ReportMenu, ShowsOfflineWhatItLastShowedOnline)
         expectMessage(tile, "air.error.NoDataFoundForDateRange");
 
     goOffline();
-    EXPECT_EQ(readAll(), online);
+    const QList<QStringList> offline = readAll();
+    for (qsizetype report = 0; report < online.size(); ++report) {
+        // The notice takes room, so that a chart shows fewer of its rows and in another order.
+        QStringList stored = offline[report];
+        EXPECT_EQ(stored.removeAll(text("air.prompt.ShowingStoredCopy")), 1) << "and says it may be out of date";
+        EXPECT_THAT(stored, testing::IsSubsetOf(online[report]));
+        EXPECT_EQ(stored.first(3), online[report].first(3));
+    }
+}
+
+TEST_F(ReportMenu, LabelsAStoredCopyWithThePlaceThatItWasAskedFor)
+{
+    openMenu();
+    choose(ui, "sublocation", demo::groundFloor.name);
+    choose(ui, "section", demo::lobby.name);
+    readAll();
+
+    goOffline();
+    choose(ui, "sublocation", text("prompt.None"));
+    for (const QStringList& texts :
+         {read("averageScoresButton", routes::averageScores), read("topTenButton", routes::topTen)}) {
+        EXPECT_THAT(texts,
+                    testing::IsSupersetOf({u"Sublocation: "_s + demo::groundFloor.name,
+                                           u"Section: "_s + demo::lobby.name, text("air.prompt.ShowingStoredCopy")}));
+    }
 }
 
 TEST_F(ReportMenu, AsksWithItsSettingsAndKeepsThemButForThePlace)

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(TimeTracking, FiltersWhenTheDrawerCloses)
 {
-    open(routes::timeTracking(fourScans()));
+    open(routes::timeTracking({fourScans()}));
     EXPECT_THAT(textsOf("messageDisplay"),
                 ElementsAre("Young, Al N/A\nSubloc.: Annex Sec.: Hall", "Berg, Al IN\nSubloc.: Annex Sec.: Attic",
                             "Berg, Al N/A\nSubloc.: Tower", "Cole, Al N/A\nSec.: Roof"));
@@ -61,7 +61,7 @@ TEST_F(TimeTracking, FiltersWhenTheDrawerCloses)
 
 TEST_F(TimeTracking, OffersTheSectionsOfASublocationThatTheAppliedFilterHides)
 {
-    open(routes::timeTracking(fourScans()));
+    open(routes::timeTracking({fourScans()}));
     ui.tap("filterButton");
     choose(ui, "sublocationFilter", u"Tower"_s);
     ui.tap("doneButton");
@@ -73,7 +73,7 @@ TEST_F(TimeTracking, OffersTheSectionsOfASublocationThatTheAppliedFilterHides)
 
 TEST_F(TabletTimeTracking, FiltersOnASecondPage)
 {
-    open(routes::timeTracking(fourScans()));
+    open(routes::timeTracking({fourScans()}));
     ui.tap("filterButton");
     ui.tap("employeeFilter");
     ui.tap("Berg, Al");
@@ -98,7 +98,7 @@ TEST_F(TimeTracking, SaysOnceThatTheLimitIsReachedAndStaysWhereItWas)
     const RefList<TimeTrackingEntry> entries;
     while (entries.size() < 1000)
         entries.append(scan(qPrintable(QString::number(entries.size())), 16));
-    open(routes::timeTracking(entries));
+    open(routes::timeTracking({entries}));
     ui.tap("okButton");
 
     ui.drag("timeTrackingEntryList", {0, -250});

@@ -103,6 +103,22 @@ TEST_F(ViewOnlyInspectionOnTablet, EachCheckBoxKeepsItsOwnLines)
     }
 }
 
+TEST_F(ViewOnlyInspection, ATrackingItemThatAFilterKeepsStandsUnderItsOwnService)
+{
+    const auto item = line("Dust", "A", "North", "Office");
+    item->setTrackingItemName(u"Handrails"_s);
+    item->setDeficient(true);
+    inspection->details().insert(2, item);
+    inspection->details().at(0)->setDeficient(true);
+    inspection->details().at(1)->setCustomRatingID(u"-1"_s);
+    openServices();
+
+    ui.tap("filterButton");
+    ui.tap("deficientCheck");
+    ui.tap("doneButton");
+    EXPECT_THAT(textsOf("lineRow"), ElementsAre("Mop", "Dust", "Item: Handrails"));
+}
+
 TEST_F(ViewOnlyInspection, TheSummaryWordsItsScoresAndCopesWithWhatIsAbsent)
 {
     inspection->setServiceScore(87.456);

@@ -123,6 +123,29 @@ TEST_P(ToolsTest, ASearchResultScrollsToItsServiceOrSetsItsChoice)
     EXPECT_EQ(ui.shows("tabBar"), isTablet());
 }
 
+TEST_P(ToolsTest, BarsThatASearchResultHidComeBackOnAnyScrollAndWhenTheSearchCloses)
+{
+    inspect(demo::harborPoint);
+    const QString last = inspection->serviceList().at(inspection->serviceList().size() - 1)->name();
+    const auto showsBars = [this] { return ui.shows("buttonBar") && ui.shows("tabBar"); };
+    for (const int notches : {-1, 1}) {
+        searchFor(last.left(12), last);
+        ASSERT_EQ(showsBars(), isTablet());
+        ui.wheel("servicesList", notches);
+        EXPECT_TRUE(showsBars()) << "a mouse has no drag to bring them back, " << notches;
+    }
+
+    searchFor(last.left(12), last);
+    ui.pressKey(Qt::Key_PageUp);
+    EXPECT_TRUE(showsBars()) << "keys";
+
+    searchFor(last.left(12), last);
+    ui.wheel("servicesList", -1);
+    ui.tap("searchButton");
+    ui.back();
+    EXPECT_TRUE(showsBars()) << "closing the search";
+}
+
 TEST_P(ToolsTest, TheBackKeyClosesAnOpenToolAndNothingElse)
 {
     inspect(demo::harborPoint);

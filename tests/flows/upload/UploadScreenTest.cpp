@@ -60,13 +60,39 @@ TEST_F(UploadScreenTest, AsksBothQuestionsThenShowsAStepASecondHoweverFastTheSer
     ui.back();
     EXPECT_FALSE(ui.shows("backButton"));
     ui.advance(2s);
-    EXPECT_THAT(steps(), ElementsAre(Done, Done, Done));
+    EXPECT_THAT(steps(), ElementsAre(Done, Done, Waiting));
 
     const auto& fields = server.world().inspections.first().fields;
     EXPECT_EQ(fields[u"unratedSSA"_s], "Default");
     EXPECT_EQ(fields[u"unrated"_s], "NA");
     ui.tap("locationButton");
     EXPECT_TRUE(app().isShowing(routes::serviceLocationDetail));
+}
+
+TEST_F(UploadScreenTest, ASuccessShowsOnlyTheStepsThatHadSomethingToDo)
+{
+    inspection = startInspection(demo::birchStreet);
+    open(routes::inspectionUpload());
+    ui.tap("partialButton");
+    waitForTheRunToEnd();
+    ui.advance(5s);
+    EXPECT_THAT(steps(), ElementsAre(Done, Waiting, Waiting)) << "no file, nothing queued";
+    ui.tap("completionHomeButton");
+
+    server.arrange(dev::paths::inspectionRecord, {.kind = Mishap::HttpError});
+    finishInspectionAt(demo::birchStreet);
+    ui.tap("partialButton");
+    ui.waitFor("errorLabel");
+    ui.tap("completionHomeButton");
+    waitForWrites();
+    ASSERT_EQ(queuedCount(), 1);
+
+    finishInspectionAt(demo::birchStreet);
+    ui.tap("partialButton");
+    waitForTheRunToEnd();
+    ui.advance(10s);
+    EXPECT_THAT(steps(), ElementsAre(Done, Done, Done)) << "a signature, and the earlier inspection";
+    EXPECT_EQ(queuedCount(), 0);
 }
 
 TEST_F(UploadScreenTest, TheBackButtonWithdrawsTheChoices)
@@ -173,7 +199,7 @@ TEST_F(UploadScreenTest, WhenTheDiskFillsOnTheWayTheUploadStillEnds)
     }
     ui.advance(3s);
 
-    EXPECT_THAT(steps(), ElementsAre(Done, Done, Done));
+    EXPECT_THAT(steps(), ElementsAre(Done, Done, Waiting)) << "nothing was queued";
     EXPECT_FALSE(appData().currentInspection());
     ASSERT_EQ(server.world().inspections.size(), 1);
     EXPECT_EQ(server.world().inspections.first().signatures.size(), 1);

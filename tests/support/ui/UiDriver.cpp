@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -123,6 +124,15 @@ void UiDriver::paste(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     QTest::keySequence(m_stage, QKeySequence::Paste);
+    settle();
+}
+
+void UiDriver::wheel(const Target& target, int notches)
+{
+    const QPointF point = reach(target);
+    QWheelEvent event(point, m_stage->mapToGlobal(point), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_stage, &event);
     settle();
 }
 

@@ -60,6 +60,8 @@ public:
     void type(const Target& target, const QString& text);
     /// Pastes with the keys into the field that has the focus, as from another program.
     void paste(const QString& text);
+    /// Turns the mouse wheel over the target's middle by so many notches; a positive number scrolls up.
+    void wheel(const Target& target, int notches);
     void pressKey(Qt::Key key);
     void back() { pressKey(Qt::Key_Back); }
     void rotate();

@@ -68,13 +68,13 @@ const AppScene topTen(u"TopTenReportView"_s, [](RunningApp& running, Studio& stu
     const QString name = u"Clean, disinfect and polish all fixtures, mirrors and partitions of the public restrooms"_s;
     const auto report = make<TopTenReport>();
     report->setValues({make<TopTenEntry>(name, 140), make<TopTenEntry>(name, 70), make<TopTenEntry>(name, 1)});
-    running.open(routes::topTen(report));
+    running.open(routes::topTen({report}));
     studio.shoot(running.ui, u"long"_s);
     running.ui.tap("1×");
     studio.shoot(running.ui, u"tip"_s);
 
     report->setValues({make<TopTenEntry>(name, 1)});
-    running.open(routes::topTen(report));
+    running.open(routes::topTen({report}));
     studio.shoot(running.ui, u"one"_s);
 });
 

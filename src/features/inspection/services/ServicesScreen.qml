@@ -27,16 +27,20 @@ ServicesView {
         id: list
 
         property real position
+        // From a drag to the end of its flick: a wheel moves the list too, but the bars follow only the touch.
+        property bool touched
 
         y: breadcrumbs.y + breadcrumbs.height
         width: parent.width
         height: (ScreenFacts.isTablet ? parent.height : buttonBar.y) - y
         bottomMargin: Theme.spaceSmall
         view: screen
+        onDraggingVerticallyChanged: touched = touched || draggingVertically
+        onMovementEnded: touched = false
         onContentYChanged: {
             const from = position
             position = contentY - originY
-            if (moving)
+            if (touched)
                 screen.scrolled(from, position, contentHeight - height)
         }
     }

@@ -4,6 +4,11 @@
 #include "ui/kit/panels/SidePanel.h"
 #include "ui/navigation/Stage.h"
 
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+#include <algorithm>
+
 namespace vz {
 
 void ServicesView::scrolled(double from, double to, double bottom)
@@ -43,6 +48,26 @@ void ServicesView::activate()
 {
     RatedItemsView::activate();
     showBars(true);
+    // A wheel or a key scrolls without the touch that scroll-hide follows, so it brings hidden bars back.
+    window()->installEventFilter(this);
+}
+
+void ServicesView::deactivate()
+{
+    window()->removeEventFilter(this);
+}
+
+bool ServicesView::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    static constexpr Qt::Key scrollKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                             Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    const bool scrolls =
+        event->type() == QEvent::Wheel
+        || (event->type() == QEvent::KeyPress
+            && std::ranges::find(scrollKeys, Qt::Key(static_cast<QKeyEvent*>(event)->key())) != std::end(scrollKeys));
+    if (scrolls && !m_barsShown && !stage().isTablet() && isActive())
+        showBars(true);
+    return false;
 }
 
 void ServicesView::linkRatings(const Ref<ServiceBase>& item)

@@ -35,7 +35,7 @@ public:
     Q_INVOKABLE void chooseSearchResult(int row);
     Q_INVOKABLE void applyMarkAll();
     Q_INVOKABLE void confirmClearAll();
-    /// For each move of the list that the user makes. Positions count from its top.
+    /// For each move of the list that the user makes by touch or a drag. Positions count from its top.
     Q_INVOKABLE void scrolled(double from, double to, double bottom);
 
     void addDetails() override;
@@ -48,6 +48,8 @@ signals:
 protected:
     void initialize() override;
     void activate() override;
+    void deactivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void linkRatings(const Ref<ServiceBase>& item) override;
 
 private:

@@ -90,6 +90,9 @@ void ServicesView::setUpSearch()
             return m_searchFocus.start(100ms, [this] { searchInput().forceActiveFocus(); });
         m_searchFocus.stop();
         finishTyping(stage());
+        // A service chosen from it hides the bars once it has closed.
+        if (!m_barsShown && !stage().isTablet())
+            showBars(true);
     });
     connect(&searchDropDown(), &PopUp::closed, this, [this] { searchInput().setProperty("text", QString()); });
     connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, &ServicesView::searchKeyboardChanged);

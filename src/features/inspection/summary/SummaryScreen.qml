@@ -6,8 +6,8 @@ import Vadezod.Ui
 SummaryView {
     id: view
 
-    readonly property string withDefaults: view.caption("air.prompt.UnratedAsDefault")
-    readonly property string ratedOnly: view.caption("air.prompt.UnratedAsNA")
+    readonly property string withDefaults: Texts.caption("air.prompt.UnratedAsDefault")
+    readonly property string ratedOnly: Texts.caption("air.prompt.UnratedAsNA")
 
     retained: true
     actionBar: ActionBar {

@@ -4,8 +4,6 @@
 #include "model/VZResourceManager.h"
 #include "store/InspectionDAO.h"
 
-#include <QRegularExpression>
-
 namespace vz {
 namespace {
 
@@ -22,13 +20,6 @@ Map<Ref<CustomRatingTemplate>> scalesOf(const Inspection& inspection)
 }
 
 } // namespace
-
-QString SummaryView::caption(const QString& key)
-{
-    // A line may break after a slash, and a word joiner forbids that.
-    static const QRegularExpression slashInWord(u"(?<=\\w)/(?=\\w)"_s);
-    return VZResourceManager::getString(key).replace(slashInWord, u"/\u2060"_s);
-}
 
 void SummaryView::activate()
 {

@@ -17,8 +17,6 @@ public:
     using InspectionTab::InspectionTab;
 
     QString locationName() const { return inspection().serviceLocation()->name(); }
-    /// The text of `key`, for a line that may break between words only: "N/A" stays whole.
-    Q_INVOKABLE static QString caption(const QString& key);
 
 signals:
     void scoresChanged();

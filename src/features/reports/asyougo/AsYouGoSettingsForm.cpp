@@ -3,6 +3,7 @@
 #include "model/Constants.h"
 #include "model/reports/ReportSettings.h"
 #include "store/BaseDAO.h"
+#include "ui/theme/Texts.h"
 
 namespace vz {
 
@@ -33,7 +34,7 @@ void AsYouGoSettingsForm::saveAsYouGoSettings() const
 
 QStringList AsYouGoSettingsForm::partialPolicies() const
 {
-    return Constants::partialPoliciesForServices();
+    return Texts::withUnbrokenSlashes(Constants::partialPoliciesForServices());
 }
 
 } // namespace vz

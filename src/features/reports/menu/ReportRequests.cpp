@@ -18,14 +18,14 @@ Outcome screenFor(const routes::ScoreReports& reports)
                                                                     : std::nullopt;
 }
 
-Outcome screenFor(const RefList<TimeTrackingEntry>& entries)
+Outcome screenFor(const routes::TimeTracking& report)
 {
-    return entries.isEmpty() ? std::nullopt : Outcome(routes::timeTracking(entries));
+    return report.entries.isEmpty() ? std::nullopt : Outcome(routes::timeTracking(report));
 }
 
-Outcome screenFor(const Ref<TopTenReport>& report)
+Outcome screenFor(const routes::TopTen& report)
 {
-    return !report || report->values().isEmpty() ? std::nullopt : Outcome(routes::topTen(report));
+    return !report.report || report.report->values().isEmpty() ? std::nullopt : Outcome(routes::topTen(report));
 }
 
 Outcome acceptAverageScores(const QString& locationID, const ReportPlace& place, const Value& answer)
@@ -42,7 +42,7 @@ Outcome storedAverageScores(const QString& locationID)
 {
     return screenFor(routes::ScoreReports{
         ReportDAO().loadAverageInspectionScoresReport(locationID, Constants::INSPECTION_SCORE_PERCENTAGE),
-        ReportDAO().loadAverageInspectionScoresReport(locationID, Constants::INSPECTION_SCORE_NUMBER)});
+        ReportDAO().loadAverageInspectionScoresReport(locationID, Constants::INSPECTION_SCORE_NUMBER), true});
 }
 
 Outcome acceptTimeTracking(const TimeTrackingFilter& filter, const Value& answer)
@@ -50,7 +50,7 @@ Outcome acceptTimeTracking(const TimeTrackingFilter& filter, const Value& answer
     const auto entries = answer.to<RefList<TimeTrackingEntry>>();
     if (!entries.isEmpty())
         ReportDAO().saveTimeTrackingEntries(entries, filter, Clock::current().now());
-    return screenFor(entries);
+    return screenFor(routes::TimeTracking{entries});
 }
 
 Outcome acceptTopTen(const QString& locationID, const ReportPlace& place, const Value& answer)
@@ -62,7 +62,7 @@ Outcome acceptTopTen(const QString& locationID, const ReportPlace& place, const 
     place.stamp(*report);
     if (!report->values().isEmpty())
         ReportDAO().saveTopTenReport(*report, locationID);
-    return screenFor(report);
+    return screenFor(routes::TopTen{report});
 }
 
 } // namespace
@@ -91,7 +91,9 @@ ReportRequest timeTrackingRequest(const ReportQuery& query)
         {user.serviceProviderID(), locationID, place.sublocationID(), place.sectionID(), user.divisionIDCSV(),
          user.levelIDCSV(), settings.months(), mostRecentFirst},
         std::bind_front(acceptTimeTracking, filter),
-        [filter, mostRecentFirst] { return screenFor(ReportDAO().loadTimeTrackingEntries(filter, mostRecentFirst)); },
+        [filter, mostRecentFirst] {
+            return screenFor(routes::TimeTracking{ReportDAO().loadTimeTrackingEntries(filter, mostRecentFirst), true});
+        },
     };
 }
 
@@ -103,7 +105,9 @@ ReportRequest topTenRequest(const ReportQuery& query)
         {user.serviceProviderID(), locationID, place.sublocationID(), place.sectionID(), settings.kinds().internal,
          settings.kinds().external, settings.months(), settings.includePartialInspections()},
         std::bind_front(acceptTopTen, locationID, place),
-        [id = locationID] { return screenFor(ReportDAO().loadTopTenReport(id)); },
+        [id = locationID] {
+            return screenFor(routes::TopTen{ReportDAO().loadTopTenReport(id), true});
+        },
     };
 }
 

@@ -3,6 +3,7 @@
 #include "model/Constants.h"
 #include "model/reports/ReportSettings.h"
 #include "store/BaseDAO.h"
+#include "ui/theme/Texts.h"
 
 namespace vz {
 
@@ -33,7 +34,7 @@ void ReportSettingsForm::saveSettings()
 
 QStringList ReportSettingsForm::partialPolicies() const
 {
-    return Constants::partialPolicies();
+    return Texts::withUnbrokenSlashes(Constants::partialPolicies());
 }
 
 } // namespace vz

@@ -1,6 +1,9 @@
 #include "features/reports/past/PastInspectionServiceFilter.h"
 
 #include "features/reports/filter/FilterChoices.h"
+#include "features/reports/past/PastFacts.h"
+
+#include <unordered_set>
 
 namespace vz {
 
@@ -11,6 +14,23 @@ bool PastInspectionServiceFilter::Criteria::operator()(const Ref<PastInspectionD
            && admits(selectedFunction, line->specialistTypeName()) && (!isDeficient || line->deficient())
            && (!hasNote || !line->notes().isEmpty())
            && (!hasPicture || !line->picture().isEmpty() || !line->picturePath().isEmpty());
+}
+
+std::function<bool(const Ref<PastInspectionDetail>&)>
+PastInspectionServiceFilter::keeping(const Criteria& criteria, const RefList<PastInspectionDetail>& details)
+{
+    std::unordered_set<const PastInspectionDetail*> kept;
+    const PastInspectionDetail* service = nullptr;
+    for (const auto& line : details.all()) {
+        const bool meets = criteria(line);
+        if (!isTrackingItem(*line))
+            service = line.get();
+        else if (meets && service && service->serviceName() == line->serviceName())
+            kept.insert(service);
+        if (meets)
+            kept.insert(line.get());
+    }
+    return [kept = std::move(kept)](const Ref<PastInspectionDetail>& line) { return kept.contains(line.get()); };
 }
 
 void PastInspectionServiceFilter::setDetails(const RefList<PastInspectionDetail>& details)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace vz {
 
 /// The choices that narrow the lines of a past inspection. The first entry of each list restricts nothing.
@@ -40,6 +42,11 @@ public:
         bool operator()(const Ref<PastInspectionDetail>& line) const;
         bool operator==(const Criteria&) const = default;
     };
+
+    /// Keeps the lines of `details` that meet `criteria`, and with each tracking item kept the line of its own service,
+    /// which comes before it: otherwise an item whose service the criteria hide would stand under another service.
+    static std::function<bool(const Ref<PastInspectionDetail>&)> keeping(const Criteria& criteria,
+                                                                         const RefList<PastInspectionDetail>& details);
 
     /// Offers the values of all these lines, whether a filter hides them or not, and clears the choices.
     void setDetails(const RefList<PastInspectionDetail>& details);

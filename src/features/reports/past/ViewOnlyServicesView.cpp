@@ -16,7 +16,7 @@ void ViewOnlyServicesView::applyFilter()
 {
     if (std::exchange(m_applied, m_filter.criteria()) == m_filter.criteria())
         return;
-    m_details.setFilter(m_applied);
+    m_details.setFilter(PastInspectionServiceFilter::keeping(m_applied, m_details));
     emit filterApplied();
 }
 

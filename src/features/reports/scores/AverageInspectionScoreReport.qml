@@ -11,7 +11,7 @@ ChartPage {
     categoryWidth: 80
     rowHeight: 40
 
-    ReportFact { glyph: IconText.flag; text: report.page ? report.page.goalLine : "" }
+    ReportFact { glyph: IconText.flag; text: report.page ? report.page.goalLine : ""; visible: text !== "" }
     ReportFact { glyph: IconText.inspections; text: report.page ? report.page.inspectionsLine : "" }
     ReportFact { glyph: IconText.locationOutline; text: report.page ? report.page.sublocationLine : "" }
     ReportFact { glyph: IconText.pieOutline; text: report.page ? report.page.sectionLine : "" }

@@ -12,5 +12,12 @@ AverageInspectionScoreReportPagedView {
         actions: HomeButton {}
     }
 
-    ScorePages { anchors.fill: parent; view: view }
+    StoredCopyNotice { id: notice; width: parent.width; visible: view.isStoredCopy }
+
+    ScorePages {
+        y: notice.visible ? notice.height : 0
+        width: parent.width
+        height: parent.height - y
+        view: view
+    }
 }

@@ -32,6 +32,9 @@ QString ScorePage::title() const
 
 QString ScorePage::goalLine() const
 {
+    // The goal is a percentage, which a chart of points can neither draw nor be measured against.
+    if (m_report && !isPercentage())
+        return {};
     return reportLine(u"prompt.Goal"_s, m_report ? shortestDecimal(m_report->serviceLocationGoal()) + u'%' : QString());
 }
 

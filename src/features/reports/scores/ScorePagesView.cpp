@@ -29,6 +29,7 @@ void ScorePagesView::showPages(const routes::ScoreReports& reports)
 {
     m_percentPage.setData(reports.percent);
     m_numericPage.setData(reports.numeric);
+    m_isStoredCopy = reports.isStoredCopy;
 
     std::vector<ScorePage*> pages;
     if (!ownPageTitle().isNull())

@@ -17,6 +17,7 @@ class ScorePagesView : public vz::View {
     Q_PROPERTY(int pageIndex MEMBER m_pageIndex NOTIFY pageChanged)
     Q_PROPERTY(QString title READ title NOTIFY pageChanged)
     Q_PROPERTY(int dotDiameter READ dotDiameter CONSTANT)
+    Q_PROPERTY(bool isStoredCopy MEMBER m_isStoredCopy NOTIFY pageChanged)
 public:
     /// Follows the pages' scroll position. A page counts as shown from its start to a little past it.
     Q_INVOKABLE void scrollHandler(double position);
@@ -40,6 +41,7 @@ private:
     ScorePage m_numericPage;
     RowModel<ScorePage*> m_pages{{"page", std::identity()}};
     int m_pageIndex = 0;
+    bool m_isStoredCopy = false;
 };
 
 } // namespace vz

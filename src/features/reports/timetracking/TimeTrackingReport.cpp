@@ -30,7 +30,7 @@ void TimeTrackingReport::viewTimeTrackingEntry(int index)
 
 void TimeTrackingReport::initialize()
 {
-    m_entries.assign(viewData(routes::timeTracking));
+    m_entries.assign(viewData(routes::timeTracking).entries);
     m_rows.follow(m_entries);
     m_filter.setEntries(m_entries);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/reports/ReportRoutes.h"
 #include "features/reports/timetracking/TimeTrackingFilterForm.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/View.h"
@@ -13,6 +14,7 @@ class TimeTrackingReport : public vz::View {
     Q_PROPERTY(vz::ListModel* timeTrackingEntries READ timeTrackingEntries CONSTANT)
     Q_PROPERTY(vz::TimeTrackingFilterForm* filter READ filter CONSTANT)
     Q_PROPERTY(bool isFiltered READ isFiltered NOTIFY filterApplied)
+    Q_PROPERTY(bool isStoredCopy READ isStoredCopy CONSTANT)
 public:
     TimeTrackingReport();
 
@@ -22,6 +24,7 @@ public:
     ListModel* timeTrackingEntries() { return &m_rows; }
     TimeTrackingFilterForm* filter() { return &m_filter; }
     bool isFiltered() const { return m_applied != TimeTrackingFilterForm::Criteria(); }
+    bool isStoredCopy() const { return viewData(routes::timeTracking).isStoredCopy; }
 
 signals:
     /// Not for the same choices again.

@@ -23,10 +23,14 @@ TimeTrackingReport {
         ]
     }
 
+    StoredCopyNotice { id: notice; width: parent.width; visible: view.isStoredCopy }
+
     RowList {
         id: list
         objectName: "timeTrackingEntryList"
-        anchors.fill: parent
+        y: notice.visible ? notice.height : 0
+        width: parent.width
+        height: parent.height - y
         model: view.timeTrackingEntries
         delegate: TimeTrackingEntryItemRenderer {
             required property int index

@@ -12,8 +12,12 @@ TopTenReportView {
         actions: HomeButton {}
     }
 
+    StoredCopyNotice { id: notice; width: parent.width; visible: view.isStoredCopy }
+
     ChartPage {
-        anchors.fill: parent
+        y: notice.visible ? notice.height : 0
+        width: parent.width
+        height: parent.height - y
         chartData: view.chartData
         categoryWidth: 36
         rowHeight: ScreenFacts.isTablet ? Theme.touchTarget : 42

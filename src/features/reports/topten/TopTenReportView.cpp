@@ -19,17 +19,22 @@ ValueAxis countAxis(double highest)
 
 QString TopTenReportView::sublocationLine() const
 {
-    return sublocationLineOf(viewData(routes::topTen).get());
+    return sublocationLineOf(viewData(routes::topTen).report.get());
+}
+
+bool TopTenReportView::isStoredCopy() const
+{
+    return viewData(routes::topTen).isStoredCopy;
 }
 
 QString TopTenReportView::sectionLine() const
 {
-    return sectionLineOf(viewData(routes::topTen).get());
+    return sectionLineOf(viewData(routes::topTen).report.get());
 }
 
 void TopTenReportView::initialize()
 {
-    const auto report = viewData(routes::topTen);
+    const auto report = viewData(routes::topTen).report;
     if (!report || report->values().isEmpty())
         return;
 

@@ -12,8 +12,10 @@ class TopTenReportView : public vz::View {
     Q_PROPERTY(vz::ChartData* chartData READ chartData CONSTANT)
     Q_PROPERTY(QString sublocationLine READ sublocationLine CONSTANT)
     Q_PROPERTY(QString sectionLine READ sectionLine CONSTANT)
+    Q_PROPERTY(bool isStoredCopy READ isStoredCopy CONSTANT)
 public:
     ChartData* chartData() { return &m_chartData; }
+    bool isStoredCopy() const;
     QString sublocationLine() const;
     QString sectionLine() const;
 

@@ -74,16 +74,15 @@ void FollowUpView::failToLoad()
                 }});
 }
 
-void FollowUpView::takeOutcome(Outcome outcome)
+void FollowUpView::takeOutcome(const Ending& ending)
 {
-    if (outcome == Outcome::Sent) {
+    if (ending.outcome == WorkOrderDataManager::Outcome::Sent) {
         m_wait.end();
         m_onPosted();
         showToast(this, sentText());
         return goBack();
     }
-    const QString key = outcome == Outcome::OverQuota ? u"air.error.maxFileQuotaExceeded"_s : noConnection;
-    m_wait.end({this, [this, key] { showToast(this, Texts::get(key)); }});
+    m_wait.end({this, [this, text = ending.failureText(noConnection)] { showToast(this, text); }});
 }
 
 } // namespace vz

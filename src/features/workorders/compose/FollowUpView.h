@@ -36,8 +36,8 @@ signals:
     void isLoadedChanged();
 
 protected:
-    using Outcome = WorkOrderDataManager::Outcome;
-    using Operation = void (WorkOrderDataManager::*)(const Post&, Callback<Outcome>);
+    using Ending = WorkOrderDataManager::Ending;
+    using Operation = void (WorkOrderDataManager::*)(const Post&, Callback<Ending>);
 
     void remove() override;
 
@@ -66,7 +66,7 @@ protected:
 private:
     void takeLoad();
     void failToLoad();
-    void takeOutcome(Outcome outcome);
+    void takeOutcome(const Ending& ending);
 
     Ref<Message> m_message = make<Message>();
     Callback<> m_onPosted;

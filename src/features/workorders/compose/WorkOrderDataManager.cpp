@@ -3,6 +3,7 @@
 #include "features/workorders/details/MessageFacts.h"
 #include "model/Constants.h"
 #include "platform/records/Conversions.h"
+#include "ui/theme/Texts.h"
 
 #include <QSet>
 
@@ -15,6 +16,7 @@ namespace {
 
 using namespace Constants;
 using Outcome = WorkOrderDataManager::Outcome;
+using Ending = WorkOrderDataManager::Ending;
 
 constexpr auto locationDataCall = "getServiceLocationWorkOrderData"_L1;
 constexpr auto locationQuestionsCall = "getDynamicInspectionsListBySL"_L1;
@@ -68,21 +70,38 @@ void selectAndLock(Choice& choice)
     choice.setEnabled(false);
 }
 
-Outcome failureOf(const Value& word)
+/// A word too long for a sentence is not the server's word for a refusal.
+constexpr qsizetype longestWord = 200;
+
+Ending failureOf(const Value& word, const QString& fallback = {})
 {
-    return word.to<QString>() == "exceededFileQuota"_L1 ? Outcome::OverQuota : Outcome::Failed;
+    if (word.to<QString>() == "exceededFileQuota"_L1)
+        return {Outcome::OverQuota};
+    const QString* text = word.getIf<QString>();
+    const QString said = (text && !text->trimmed().isEmpty() ? *text : fallback).trimmed();
+    return {Outcome::Refused, said.size() <= longestWord ? said : QString()};
 }
 
-Outcome outcomeOf(const Value& word)
+Ending outcomeOf(const Value& word)
 {
-    return word.to<QString>() == "success"_L1 ? Outcome::Sent : failureOf(word);
+    return word.to<QString>() == "success"_L1 ? Ending{Outcome::Sent} : failureOf(word);
 }
 
 /// A server may take a forward and answer nothing, and then the recipients have it: to send it again would be twice.
-Outcome forwardOutcomeOf(const Value& word)
+Ending forwardOutcomeOf(const Value& word)
 {
     const QString* text = word.getIf<QString>();
-    return word.isNull() || (text && text->isEmpty()) ? Outcome::Sent : outcomeOf(word);
+    return word.isNull() || (text && text->isEmpty()) ? Ending{Outcome::Sent} : outcomeOf(word);
+}
+
+/// Our own faults mean that no answer of the server came; any other is the server's refusal.
+Ending outcomeOf(const Fault& fault)
+{
+    for (const QLatin1StringView own :
+         {Fault::sendFailed, Fault::timedOut, Fault::certificateRefused, Fault::badAnswer})
+        if (fault.text == own)
+            return {Outcome::Failed};
+    return failureOf(fault.body, fault.text);
 }
 
 } // namespace
@@ -155,24 +174,37 @@ void WorkOrderDataManager::getMTDynamicInspectionsListByMessageID(const QString&
                              messageTypeReply.of(m_isClient, isInternal), std::move(answer));
 }
 
-void WorkOrderDataManager::createNewWorkOrder(const Post& post, Callback<Outcome> ended)
+void WorkOrderDataManager::createNewWorkOrder(const Post& post, Callback<Ending> ended)
 {
     send(u"createNewWorkOrder"_s, {post.record(), m_isClient}, outcomeOf, std::move(ended));
 }
 
-void WorkOrderDataManager::saveReply(const Post& post, Callback<Outcome> ended)
+void WorkOrderDataManager::saveReply(const Post& post, Callback<Ending> ended)
 {
     send(u"saveReply"_s, {post.record(), m_isClient}, outcomeOf, std::move(ended));
 }
 
-void WorkOrderDataManager::saveInternalNote(const Post& post, Callback<Outcome> ended)
+void WorkOrderDataManager::saveInternalNote(const Post& post, Callback<Ending> ended)
 {
     send(u"saveInternalNote"_s, {post.record()}, outcomeOf, std::move(ended));
 }
 
-void WorkOrderDataManager::saveMessageForward(const Post& post, Callback<Outcome> ended)
+void WorkOrderDataManager::saveMessageForward(const Post& post, Callback<Ending> ended)
 {
     send(u"saveMessageForward"_s, {post.record(), m_isClient}, forwardOutcomeOf, std::move(ended));
+}
+
+QString WorkOrderDataManager::Ending::failureText(const QString& unreachableKey) const
+{
+    switch (outcome) {
+    case Outcome::OverQuota:
+        return Texts::get(u"air.error.maxFileQuotaExceeded"_s);
+    case Outcome::Refused:
+        return word.isEmpty() ? Texts::get(u"air.error.PostRefused"_s)
+                              : Texts::get(u"air.error.PostRefusedSaying"_s, {word});
+    default:
+        return Texts::get(unreachableKey);
+    }
 }
 
 QString WorkOrderDataManager::getMessageTypeIDsCSV() const
@@ -270,11 +302,11 @@ void WorkOrderDataManager::load(const QString& operation, std::vector<Value> arg
 }
 
 void WorkOrderDataManager::send(const QString& operation, std::vector<Value> arguments,
-                                Outcome (*readAnswer)(const Value&), Callback<Outcome> ended)
+                                Ending (*readAnswer)(const Value&), Callback<Ending> ended)
 {
     const auto takeWord = [ended, readAnswer](const Value& word) { ended(readAnswer(word)); };
     m_dataService.call(operation, std::move(arguments), m_lifetime.bind<Value>(takeWord),
-                       m_lifetime.bind<Fault>([ended](const Fault& fault) { ended(failureOf(fault.body)); }));
+                       m_lifetime.bind<Fault>([ended](const Fault& fault) { ended(outcomeOf(fault)); }));
 }
 
 } // namespace vz

@@ -14,7 +14,15 @@ namespace vz {
 /// supersedes the previous one of its kind.
 class WorkOrderDataManager {
 public:
-    enum class Outcome { Sent, OverQuota, Failed };
+    /// Refused: the server answered, but did not take the post. Failed: no answer of the server came.
+    enum class Outcome { Sent, OverQuota, Refused, Failed };
+    struct Ending {
+        Outcome outcome;
+        QString word; ///< The server's own, where it refused the post with one.
+
+        /// What to tell the user of a post that did not go; `unreachableKey` names the text for no answer.
+        QString failureText(const QString& unreachableKey) const;
+    };
 
     struct Answer {
         Callback<> arrived;
@@ -39,11 +47,11 @@ public:
     void getDynamicInspectionsListByMessageTypes(bool isInternal, Answer answer);
     void getMTDynamicInspectionsListByMessageID(const QString& messageID, bool isInternal, Answer answer);
 
-    void createNewWorkOrder(const Post& post, Callback<Outcome> ended);
-    void saveReply(const Post& post, Callback<Outcome> ended);
-    void saveInternalNote(const Post& post, Callback<Outcome> ended);
+    void createNewWorkOrder(const Post& post, Callback<Ending> ended);
+    void saveReply(const Post& post, Callback<Ending> ended);
+    void saveInternalNote(const Post& post, Callback<Ending> ended);
     /// A server may answer a forward that it has taken with nothing at all.
-    void saveMessageForward(const Post& post, Callback<Outcome> ended);
+    void saveMessageForward(const Post& post, Callback<Ending> ended);
 
     /// No answer that is still due is stored or passed on.
     void removeListeners() { m_dataService.cancelAll(); }
@@ -91,8 +99,8 @@ private:
     void load(const QString& operation, std::vector<Value> arguments, std::function<void(const Value&)> store,
               Answer answer);
     /// `readAnswer` tells from the server's answer how the post has fared.
-    void send(const QString& operation, std::vector<Value> arguments, Outcome (*readAnswer)(const Value&),
-              Callback<Outcome> ended);
+    void send(const QString& operation, std::vector<Value> arguments, Ending (*readAnswer)(const Value&),
+              Callback<Ending> ended);
 
     RemoteObject m_dataService{destinations::composing};
     CallbackScope m_lifetime;

@@ -106,13 +106,11 @@ void WorkOrderNewView::prepAndSendWorkOrder(Post post, const RefList<Attachment>
     m_dataManager.createNewWorkOrder(post, {this, &WorkOrderNewView::takeOutcome});
 }
 
-void WorkOrderNewView::takeOutcome(WorkOrderDataManager::Outcome outcome)
+void WorkOrderNewView::takeOutcome(const WorkOrderDataManager::Ending& ending)
 {
-    using enum WorkOrderDataManager::Outcome;
-    if (outcome != Sent) {
-        const QString key =
-            outcome == OverQuota ? u"air.error.maxFileQuotaExceeded"_s : u"air.prompt.SendingWOFailedCheckConnection"_s;
-        return endSending({this, [this, key] { showToast(this, Texts::get(key)); }});
+    if (ending.outcome != WorkOrderDataManager::Outcome::Sent) {
+        const QString text = ending.failureText(u"air.prompt.SendingWOFailedCheckConnection"_s);
+        return endSending({this, [this, text] { showToast(this, text); }});
     }
 
     InboxState::current().needsRefresh = true;

@@ -98,7 +98,7 @@ private:
     // In WorkOrderNewSending.cpp.
     WorkOrderDraft draft() const;
     void prepAndSendWorkOrder(Post post, const RefList<Attachment>& attachments, Post::InternalFiles internalFiles);
-    void takeOutcome(WorkOrderDataManager::Outcome outcome);
+    void takeOutcome(const WorkOrderDataManager::Ending& ending);
     void endSending(Callback<> onceClosed = {});
 
     WorkOrderDataManager m_dataManager;

@@ -40,9 +40,17 @@ void WorkOrderReplyView::submit()
     m_isTextMissing = lacksText();
     emit isTextMissingChanged();
     part<QuestionList>("questionList").markUnanswered();
-    if (m_isTextMissing || !areAnswersAcceptable(service().customQuestionTemplates())) {
+    const AnswerFaults faults = answerFaultsOf(service().customQuestionTemplates());
+    if (m_isTextMissing || faults.isRequiredMissing || faults.isRefused) {
         FocusFollower::of(part<QQuickItem>("form")).revealFirstMissing();
-        return showError(this, Texts::get(u"air.error.ReplyIncomplete"_s));
+        QStringList causes;
+        for (const auto& [applies, key] : {std::pair{m_isTextMissing, u"air.error.ReplyTextMissing"_s},
+                                           {faults.isRequiredMissing, u"air.error.RequiredAnswersMissing"_s},
+                                           {faults.isRefused, u"air.error.AnswersRefused"_s}}) {
+            if (applies)
+                causes.append(Texts::get(key));
+        }
+        return showError(this, causes.join(u' '));
     }
 
     Post record;

@@ -32,8 +32,11 @@ void MessageDetailMessageView::openFile(int entry, int file)
     if (!m_entries.holds(entry))
         return;
     const auto attached = m_entries.at(entry).files.value(file);
-    if (attached && !Device::current().openUrl(downloadUrlOf(*attached, signedInUser())))
-        showToast(this, Texts::get(u"air.error.CannotOpenFile"_s));
+    if (!attached)
+        return;
+    const auto sayNothingOpensIt = [this] { showToast(this, Texts::get(u"air.error.CannotOpenFile"_s)); };
+    if (!Device::current().openUrl(downloadUrlOf(*attached, signedInUser()), {this, sayNothingOpensIt}))
+        sayNothingOpensIt();
 }
 
 void MessageDetailMessageView::sendToServiceProvider()

@@ -53,24 +53,10 @@ MessageDetailsView {
         visible: view.pageState === MessageDetailsView.Shown
         spacing: 0
 
-        Rectangle {
+        StoredCopyNotice {
             visible: view.isReadOnly
-            implicitHeight: storedCopyNotice.implicitHeight
-            color: Theme.warningTint
+            inset: view.inset
             Layout.fillWidth: true
-
-            Label {
-                id: storedCopyNotice
-                objectName: "storedCopyNotice"
-                x: view.inset
-                width: parent.width - 2 * x
-                topPadding: 6
-                bottomPadding: 6
-                text: Texts.get("air.prompt.ShowingStoredWorkOrder")
-                color: Theme.warning
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.fontSmall
-            }
         }
 
         Rectangle {

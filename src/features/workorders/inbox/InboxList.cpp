@@ -144,6 +144,12 @@ QStringList InboxList::nextPageIDs() const
     return ids.mid(0, restOfNextPage > 0 ? restOfNextPage : pageSize());
 }
 
+/// A load-more row that would add nothing is not offered.
+bool InboxList::hasNextPage() const
+{
+    return !m_currentMessages.isEmpty() && !nextPageIDs().isEmpty();
+}
+
 QStringList InboxList::storedIDs() const
 {
     return MessageDAO().loadPersonMessagesJustIDs(user()->personID(), m_kind);
@@ -154,14 +160,13 @@ void InboxList::rebuild()
     m_currentMessages = MessageDAO().loadPersonMessages(user()->personID(), m_kind);
     m_totalMessages = m_currentMessages.size();
     m_currentPage = std::max(1, (m_totalMessages + pageSize() - 1) / pageSize());
-    m_offersMore = m_totalMessages > 0;
+    m_offersMore = hasNextPage();
     emit currentMessagesChanged();
 }
 
 void InboxList::endLoad(bool hasFetched)
 {
-    if (!m_currentMessages.isEmpty() && m_currentMessages.size() < m_totalMessages)
-        m_offersMore = true;
+    m_offersMore = hasNextPage();
     m_isLoading = m_isLoadingMore = m_isRefreshing = false;
     emit stateChanged();
     emit loadEnded(hasFetched);

@@ -50,6 +50,7 @@ private:
     void fetchShownPages(const QStringList& ids);
     void fetchMessages(const QStringList& ids);
     QStringList nextPageIDs() const;
+    bool hasNextPage() const;
     QStringList storedIDs() const;
     void rebuild();
     void endLoad(bool hasFetched);

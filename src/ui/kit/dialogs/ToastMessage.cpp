@@ -17,10 +17,11 @@ ToastMessage::ToastMessage(QQuickItem* parent) : PopUp(parent)
     });
 }
 
-void ToastMessage::show(const QString& message)
+void ToastMessage::show(const QString& message, const QRectF& area)
 {
     open(); // First, since ending a fade-out may show another message.
     m_message = message;
+    m_area = area;
     emit messageChanged();
 }
 

@@ -13,9 +13,13 @@ ToastMessageBase {
     opacity: progress
 
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
+        readonly property real areaX: toast.area.width > 0 ? toast.area.x : 0
+        readonly property real areaWidth: toast.area.width > 0 ? toast.area.width : toast.width
+
+        objectName: "toastCard"
+        x: Math.round(areaX + (areaWidth - width) / 2)
         y: parent.height - height - 80 + Theme.spaceMedium * (1 - toast.progress)
-        width: Math.max(200, Math.min(Math.ceil(label.implicitWidth), parent.width - 2 * Theme.space, Theme.readingWidth))
+        width: Math.max(200, Math.min(Math.ceil(label.implicitWidth), areaWidth - 2 * Theme.space, Theme.readingWidth))
         height: label.height
         radius: Theme.radiusLarge
         color: Theme.text
