@@ -8,6 +8,7 @@
 #include "support/app/AppFixture.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 #include <sys/stat.h>
 
@@ -18,18 +19,21 @@ using StartUp = AppFixture;
 
 TEST_F(StartUp, StopsAtAStoreThatCannotBeOpenedAndLeavesItUntouched)
 {
+    // Neither SQLite nor the system says more of it than that it cannot be opened, unlike a damaged file.
     const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
-    const QByteArray damaged(8192, 'x');
-    restart([&] { ASSERT_TRUE(writeFileDurably(file, damaged)); });
+    restart([&] { ASSERT_TRUE(QFile::remove(file) && QFile::link(file, file)); });
 
     EXPECT_TRUE(ui.shows(text("air.error.StoreCannotBeOpened")));
     emit device.invoked(u"derurederar://7"_s);
     ui.tap("closeButton");
     EXPECT_FALSE(ui.stage().isVisible());
-    restart([&] { EXPECT_EQ(readFile(file), damaged); });
+    restart([&] {
+        EXPECT_EQ(QFileInfo(file).symLinkTarget(), file);
+        EXPECT_EQ(QDir(device.dataFolder).entryList({u"*damaged*"_s}), QStringList());
+    });
 }
 
-TEST_F(StartUp, AStoreThatAnotherProcessHoldsIsToldSoAndLeftAlone)
+TEST_F(StartUp, AStoreThatAnotherProcessHoldsIsToldSoPromptlyAndLeftAlone)
 {
     signIn(demo::field);
     const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
@@ -37,14 +41,41 @@ TEST_F(StartUp, AStoreThatAnotherProcessHoldsIsToldSoAndLeftAlone)
         // SQLite's locks keep a connection of this process out as they do one of another. One in exclusive mode keeps
         // out readers too, as another program that opens the file for itself does.
         DZDBConnection otherProcess({file}, DZDBConnection::Mode::Create);
+        QElapsedTimer held;
         restart([&] {
             ASSERT_FALSE(otherProcess.execute(QueuedStatement(u"PRAGMA locking_mode = EXCLUSIVE"_s)).failed());
             ASSERT_FALSE(otherProcess.begin());
+            held.start();
         });
+        // The start has left the event loop free meanwhile, which draws the splash.
+        EXPECT_TRUE(app().isShowing(Route<>{"StartUpScreen"}));
+        EXPECT_FALSE(ui.shows(text("air.error.StoreInUse")));
+        ui.advance(1s);
         EXPECT_TRUE(ui.shows(text("air.error.StoreInUse")));
+        EXPECT_LT(held.elapsed(), 2000);
     }
     restart();
     EXPECT_TRUE(app().isLoggedIn());
+}
+
+TEST_F(StartUp, AStoreThatAnotherProcessLetsGoOfSoonOpensWithTheLinkOfTheStart)
+{
+    signIn(demo::dispatch);
+    const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
+    std::optional<DZDBConnection> otherProcess(std::in_place, DatabaseFile{file}, DZDBConnection::Mode::Create);
+    restart([&] {
+        ASSERT_FALSE(otherProcess->execute(QueuedStatement(u"PRAGMA locking_mode = EXCLUSIVE"_s)).failed());
+        ASSERT_FALSE(otherProcess->begin());
+    });
+    emit device.invoked(u"derurederar://"_s + demo::ceilingLeak.id);
+    ui.advance(300ms);
+    otherProcess.reset();
+    ui.advance(300ms);
+
+    ASSERT_TRUE(app().isLoggedIn());
+    ui.waitUntil([] { return !app().notifiedWorkOrders().isLoadingMessage(); });
+    ui.waitFor("subjectHeading");
+    EXPECT_EQ(ui.textOf("subjectHeading"), demo::ceilingLeak.name);
 }
 
 TEST_F(StartUp, EveryFileOfTheDataFolderIsTheOwnersAlone)
