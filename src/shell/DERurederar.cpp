@@ -108,15 +108,17 @@ void DERurederar::awaitStore(std::chrono::milliseconds until)
     if (!m_linksWhileWaiting)
         m_linksWhileWaiting = connect(&Device::current(), &Device::invoked, this,
                                       [this](const QString& link) { m_earlyLinks.append(link); });
-    Clock::current().callAfter(storeRetry, {this, [this, until] {
-                                                if (!BaseDAO().isHeldElsewhere())
-                                                    return openStore({});
-                                                if (Clock::current().uptime() < until)
-                                                    return awaitStore(until);
-                                                disconnect(m_linksWhileWaiting);
-                                                navigator().replaceAll({routes::storeFailure(StorageFault::InUse)},
-                                                                       Transition::CrossFade);
-                                            }});
+    Clock::current().callAfter(storeRetry, {this, [this, until] { askForStore(until); }});
+}
+
+void DERurederar::askForStore(std::chrono::milliseconds until)
+{
+    if (!BaseDAO().isHeldElsewhere())
+        return openStore({});
+    if (Clock::current().uptime() < until)
+        return awaitStore(until);
+    disconnect(m_linksWhileWaiting);
+    navigator().replaceAll({routes::storeFailure(StorageFault::InUse)}, Transition::CrossFade);
 }
 
 void DERurederar::openStore(std::optional<StorageFault> folderFault)

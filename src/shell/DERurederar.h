@@ -91,6 +91,7 @@ protected:
 
 private:
     void awaitStore(std::chrono::milliseconds until);
+    void askForStore(std::chrono::milliseconds until);
     void openStore(std::optional<StorageFault> folderFault);
     void lockPhoneToPortrait();
     void listen();

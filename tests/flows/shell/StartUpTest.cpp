@@ -1,16 +1,25 @@
 #include "model/Constants.h"
+#include "model/inspection/Inspection.h"
 #include "model/people/CurrentUser.h"
 #include "platform/desktop/DataFolderClaim.h"
 #include "platform/extensions/iOSUtils.h"
 #include "platform/storage/DurableFile.h"
+#include "store/InspectionDAO.h"
+#include "store/inspections/Snapshot.h"
 #include "store/sql/DZDBConnection.h"
+#include "support/store/TestStore.h"
 #include "support/ScriptedExtension.h"
 #include "support/app/AppFixture.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThreadPool>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vz::test {
 namespace {
@@ -121,6 +130,70 @@ TEST_F(StartUp, TheJumpToALocationMakesItCurrent)
     app().goToServiceLocationDetailView(u"999999"_s);
     EXPECT_TRUE(app().isShowing(routes::dashboard));
     EXPECT_FALSE(appData().currentServiceLocation());
+}
+
+/// Each process starts the application for itself.
+class KilledDelete : public testing::Test, protected AppSurroundings {
+protected:
+    /// Deletes the second of three stored inspections in a forked process, which is killed once the delete's rows are
+    /// committed, before its snapshot goes. False when it ended in any other way.
+    bool killedAfterTheRowsOfADelete()
+    {
+        QThreadPool::globalInstance()->waitForDone(); // Its threads would be missing in the child.
+        const QTemporaryDir childTemp;
+        const pid_t child = fork();
+        if (child == 0) {
+            qputenv("TMPDIR", QFile::encodeName(childTemp.path()));
+            RunningApp running(device, clock, FormFactor::Phone);
+            running.signIn(demo::field);
+            for (const auto& [location, notes, isQueued] : stored)
+                store(running, location, notes, isQueued);
+            PersistenceStore::current().setValue(u"insp90"_s, "nobody's");
+            if (!PersistenceStore::current().flush())
+                _exit(EXIT_FAILURE);
+            const auto deleted = InspectionDAO().loadInspection(u"2"_s);
+            InspectionDAO().deleteSavedInspection(*deleted);
+            // The batches run in turn, while this thread, which would remove the snapshot, waits.
+            Database::current().sqlRunner().runInBackground([] { raise(SIGKILL); });
+            for (;;)
+                pause();
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    static void store(RunningApp& running, const demo::Named& location, const char* notes, bool isQueued)
+    {
+        const auto inspection = running.startInspection(location);
+        inspection->setNotes(QString::fromLatin1(notes));
+        if (!InspectionDAO().saveInspection(inspection, isQueued))
+            _exit(EXIT_FAILURE);
+        AppData::getInstance().clearInspection();
+        running.waitForWrites();
+    }
+
+    const struct {
+        demo::Named location;
+        const char* notes;
+        bool isQueued;
+    } stored[3] = {{demo::elmCourt, "saved", false}, {demo::birchStreet, "uploaded", true},
+                   {demo::cedarClinic, "queued", true}};
+};
+
+TEST_F(KilledDelete, TheNextStartRemovesTheSnapshotThatItLeftAndNoOther)
+{
+    ASSERT_TRUE(killedAfterTheRowsOfADelete());
+    ASSERT_TRUE(QFile::exists(device.dataFolder + "/persistence/insp2.value"_L1)) << "the kill came after the snapshot went";
+
+    RunningApp next(device, clock, FormFactor::Phone);
+    next.waitForWrites();
+    EXPECT_FALSE(snapshot::exists(u"2"_s));
+    EXPECT_EQ(TestStore::countRows(u"deletedSnapshot"_s), 0);
+    EXPECT_EQ(InspectionDAO().loadInspection(u"1"_s)->notes(), u"saved"_s);
+    EXPECT_EQ(InspectionDAO().loadInspection(u"3"_s)->notes(), u"queued"_s);
+    EXPECT_EQ(InspectionDAO().loadFinishedInspectionList(demo::field.personID).size(), 1);
+    EXPECT_EQ(PersistenceStore::current().value(u"insp90"_s), "nobody's");
 }
 
 QString namesOf(const Stack& stack)
