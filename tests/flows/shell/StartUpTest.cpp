@@ -83,7 +83,7 @@ TEST_F(StartUp, AStoreThatAnotherProcessLetsGoOfSoonOpensWithTheLinkOfTheStart)
 
     ASSERT_TRUE(app().isLoggedIn());
     ui.waitUntil([] { return !app().notifiedWorkOrders().isLoadingMessage(); });
-    ui.waitFor("subjectHeading");
+    ASSERT_TRUE(ui.shows("subjectHeading"));
     EXPECT_EQ(ui.textOf("subjectHeading"), demo::ceilingLeak.name);
 }
 
