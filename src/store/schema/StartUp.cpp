@@ -42,8 +42,9 @@ bool isReady(std::optional<StorageFault>& fault)
            && relisting::unlisted(read).empty() && !fault;
 }
 
-/// Whether a store that cannot be read will not be written either: then it is not tried.
-bool stopsReading(StorageFault fault)
+/// A store that a read finds damaged or held by another program is not written: the write would fail the same way,
+/// after waiting for the lock once more, or write into a damaged file.
+bool keepsFromWriting(StorageFault fault)
 {
     return fault == StorageFault::Damaged || fault == StorageFault::InUse;
 }
@@ -75,7 +76,7 @@ bool BaseDAO::prepareStore(bool isSetAside, StorageFault& fault) const
     std::optional<StorageFault> readFault;
     if (isReady(readFault))
         return true;
-    if (readFault && stopsReading(*readFault)) {
+    if (readFault && keepsFromWriting(*readFault)) {
         fault = *readFault;
         return false;
     }

@@ -7,9 +7,9 @@
 #include "store/InspectionDAO.h"
 #include "store/inspections/Snapshot.h"
 #include "store/sql/DZDBConnection.h"
-#include "support/store/TestStore.h"
 #include "support/ScriptedExtension.h"
 #include "support/app/AppFixture.h"
+#include "support/store/TestStore.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -177,14 +177,15 @@ protected:
         demo::Named location;
         const char* notes;
         bool isQueued;
-    } stored[3] = {{demo::elmCourt, "saved", false}, {demo::birchStreet, "uploaded", true},
-                   {demo::cedarClinic, "queued", true}};
+    } stored[3] = {
+        {demo::elmCourt, "saved", false}, {demo::birchStreet, "uploaded", true}, {demo::cedarClinic, "queued", true}};
 };
 
 TEST_F(KilledDelete, TheNextStartRemovesTheSnapshotThatItLeftAndNoOther)
 {
     ASSERT_TRUE(killedAfterTheRowsOfADelete());
-    ASSERT_TRUE(QFile::exists(device.dataFolder + "/persistence/insp2.value"_L1)) << "the kill came after the snapshot went";
+    ASSERT_TRUE(QFile::exists(device.dataFolder + "/persistence/insp2.value"_L1))
+        << "the kill came after the snapshot went";
 
     RunningApp next(device, clock, FormFactor::Phone);
     next.waitForWrites();
