@@ -3,6 +3,7 @@
 #include "model/VZResourceManager.h"
 #include "model/people/CurrentUser.h"
 #include "platform/Settings.h"
+#include "platform/device/Clock.h"
 #include "platform/device/Device.h"
 #include "platform/extensions/iOSUtils.h"
 #include "platform/storage/DurableFile.h"
@@ -11,6 +12,7 @@
 #include "shell/NotStoredTexts.h"
 #include "shell/Routes.h"
 #include "shell/StoreFailureView.h"
+#include "store/InspectionDAO.h"
 #include "store/ServiceLocationDAO.h"
 #include "ui/kit/dialogs/Notices.h"
 #include "ui/kit/dialogs/ToastMessage.h"
@@ -29,6 +31,9 @@ namespace {
 constexpr Route<> splash{"StartUpScreen"};
 /// About what a save of a large inspection writes. With less room than this the user is told that the device is full.
 constexpr qint64 roomToWork = 1024 * 1024;
+/// How long a start waits, with the splash drawn, for another program to let go of the store before saying so.
+constexpr std::chrono::milliseconds storeWait{1000};
+constexpr std::chrono::milliseconds storeRetry{100};
 
 QSize windowSizeOf(const DeviceClass& device)
 {
@@ -41,12 +46,14 @@ void tellOfRelisting(QQuickItem* owner)
     const auto relisting = BaseDAO().untoldRelisting();
     if (relisting == BaseDAO::Relisting::None)
         return;
-    const bool isRebuilt = relisting == BaseDAO::Relisting::StoreRebuilt;
+    const bool isRelisted = relisting == BaseDAO::Relisting::SnapshotsRelisted;
+    const bool isSetAside = relisting == BaseDAO::Relisting::StoreSetAside;
     showMessage(owner,
                 {.icon = IconText::information,
-                 .title = Texts::get(isRebuilt ? u"air.prompt.StoreRebuilt"_s : u"air.prompt.InspectionsRelisted"_s),
-                 .message = Texts::get(isRebuilt ? u"air.prompt.StoreRebuiltMessage"_s
-                                                 : u"air.prompt.InspectionsRelistedMessage"_s)},
+                 .title = Texts::get(isRelisted ? u"air.prompt.InspectionsRelisted"_s : u"air.prompt.StoreRebuilt"_s),
+                 .message = Texts::get(isRelisted   ? u"air.prompt.InspectionsRelistedMessage"_s
+                                       : isSetAside ? u"air.prompt.StoreSetAsideMessage"_s
+                                                    : u"air.prompt.StoreRebuiltMessage"_s)},
                 {owner, [] { BaseDAO().relistingTold(); }});
 }
 
@@ -88,6 +95,35 @@ void DERurederar::showSplash()
 
 void DERurederar::start(std::optional<StorageFault> folderFault)
 {
+    if (!folderFault && BaseDAO().isHeldElsewhere())
+        return awaitStore(Clock::current().uptime() + storeWait);
+    openStore(folderFault);
+}
+
+// Waiting for a lock in SQLite would keep the window from being drawn, and the application from its quit signals.
+void DERurederar::awaitStore(std::chrono::milliseconds until)
+{
+    if (!isShowing(splash))
+        navigator().replaceAll({splash()});
+    if (!m_linksWhileWaiting)
+        m_linksWhileWaiting = connect(&Device::current(), &Device::invoked, this,
+                                      [this](const QString& link) { m_earlyLinks.append(link); });
+    Clock::current().callAfter(storeRetry, {this, [this, until] { askForStore(until); }});
+}
+
+void DERurederar::askForStore(std::chrono::milliseconds until)
+{
+    if (!BaseDAO().isHeldElsewhere())
+        return openStore({});
+    if (Clock::current().uptime() < until)
+        return awaitStore(until);
+    disconnect(m_linksWhileWaiting);
+    navigator().replaceAll({routes::storeFailure(StorageFault::InUse)}, Transition::CrossFade);
+}
+
+void DERurederar::openStore(std::optional<StorageFault> folderFault)
+{
+    disconnect(m_linksWhileWaiting);
     StorageFault fault = folderFault.value_or(StorageFault::Unknown);
     const bool isReady = !folderFault && BaseDAO().createAndUpdateDatabase(&fault);
     // A full disk leaves what is stored to be read, and the queue to be uploaded, which frees space. A start that finds
@@ -96,6 +132,8 @@ void DERurederar::start(std::optional<StorageFault> folderFault)
                                 : fault == StorageFault::OutOfSpace && BaseDAO().isReadable();
     if (!isReady && !isFull)
         return navigator().replaceAll({routes::storeFailure(fault)}, Transition::CrossFade);
+    // A kill between the rows and the snapshot of a delete leaves the snapshot, with notes and signatures, behind.
+    InspectionDAO::removeSnapshotsOfDeletes();
 
     m_session.quickLogin();
     const auto user = AppData::getInstance().currentUser();
@@ -103,6 +141,8 @@ void DERurederar::start(std::optional<StorageFault> folderFault)
     tellOfRelisting(&navigator());
 
     listen();
+    for (const QString& link : std::exchange(m_earlyLinks, {}))
+        takeLink(link);
     PushClient::current().applicationReady();
     push().update();
     m_session.revalidate();

@@ -36,7 +36,8 @@ public:
     /// Shows the window with the splash on it. start() need not wait for it to be drawn: the splash stays until the
     /// first view fades in.
     void showSplash();
-    /// Opens the store and shows the first view, or on a data folder that cannot be used only why.
+    /// Opens the store and shows the first view, or on a data folder that cannot be used only why. While another
+    /// program holds the store it waits a moment on the splash, and returns meanwhile.
     void start(std::optional<StorageFault> folderFault = {});
 
     static QString getAppVersion();
@@ -89,6 +90,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void awaitStore(std::chrono::milliseconds until);
+    void askForStore(std::chrono::milliseconds until);
+    void openStore(std::optional<StorageFault> folderFault);
     void lockPhoneToPortrait();
     void listen();
     void takeActivation();
@@ -104,6 +108,9 @@ private:
     QString m_loginErrorString;
     BusyWait m_signInWait;
     bool m_hasRefusedToClose = false;
+    /// Those that arrive while the start waits for the store, for when it goes on.
+    QStringList m_earlyLinks;
+    QMetaObject::Connection m_linksWhileWaiting;
     Stage m_stage; // Last, so that the views end while all that they use is whole.
 };
 

@@ -19,16 +19,18 @@ class SQLRunner;
 /// they take an error callback.
 class BaseDAO {
 public:
-    /// Creates the store or brings an older one up to date. False, with the store untouched and `fault` saying why,
-    /// when it cannot.
+    /// Creates the store or brings an older one up to date. A store that SQLite cannot read as one is set aside whole
+    /// and made again, as a lost one is. False, with the store untouched and `fault` saying why, when it cannot.
     bool createAndUpdateDatabase(StorageFault* fault = nullptr) const;
     /// Whether the store holds tables that can be read, as it may on a disk too full to bring it up to date.
     bool isReadable() const;
+    /// Whether another program holds the store so that it cannot even be read just now. It does not wait.
+    bool isHeldElsewhere() const;
 
     /// What a start that listed inspections again has yet to tell the user: that it found the store lost and made it
-    /// again, or that it found snapshots that no row listed. It is stored with the lists, so that a kill before the
-    /// notice keeps it, until relistingTold().
-    enum class Relisting { None, StoreRebuilt, SnapshotsRelisted };
+    /// again, that it found it damaged, set it aside and made it again, or that it found snapshots that no row listed.
+    /// It is stored with the lists, so that a kill before the notice keeps it, until relistingTold().
+    enum class Relisting { None, StoreRebuilt, StoreSetAside, SnapshotsRelisted };
     Relisting untoldRelisting() const;
     void relistingTold() const;
 
@@ -77,6 +79,9 @@ protected:
     /// Sets the owner's addresses, phones and e-mail addresses to those stored for its id.
     void loadContactItems(PersonBase& owner) const;
     void loadContactItems(ServiceLocation& owner) const;
+
+private:
+    bool prepareStore(bool isSetAside, StorageFault& fault) const;
 };
 
 } // namespace vz

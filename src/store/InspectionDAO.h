@@ -74,7 +74,8 @@ public:
     void deleteNotUploadedInspection(const QString& inspectionID, Callback<> callback = {}) const;
     void deleteNotConfirmedInspection(const QString& inspectionID, Callback<> callback = {}) const;
 
-    /// Removes the snapshots that deletes have left behind, and then the records of them. No other snapshot goes.
+    /// Removes the snapshots that deletes have left behind, and then the records of them. No other snapshot goes, and
+    /// none of an inspection that is listed. Every start does it, as does the clean-up.
     static void removeSnapshotsOfDeletes();
 
     // Legacy inspections, which older stores hold in tables instead of a snapshot.

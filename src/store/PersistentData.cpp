@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::pair<BaseDAO::Relisting, QLatin1StringView> relistingValues[] = {
     {BaseDAO::Relisting::StoreRebuilt, "rebuilt"_L1},
+    {BaseDAO::Relisting::StoreSetAside, "setaside"_L1},
     {BaseDAO::Relisting::SnapshotsRelisted, "relisted"_L1},
 };
 

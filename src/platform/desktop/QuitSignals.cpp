@@ -1,8 +1,11 @@
 #include "platform/desktop/QuitSignals.h"
 
+#include "platform/Quitting.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/eventfd.h>
 
@@ -23,7 +26,13 @@ void quitOnSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] { QCoreApplication::exit(); });
 
     struct sigaction action = {};
-    action.sa_handler = [](int) { ::eventfd_write(signalled, 1); };
+    // Noted at once, so that a wait for another program that keeps the event loop from the request ends too.
+    action.sa_handler = [](int) {
+        const int cause = errno;
+        noteQuitRequest();
+        ::eventfd_write(signalled, 1);
+        errno = cause;
+    };
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         ::sigaction(signal, &action, nullptr);

@@ -102,6 +102,24 @@ bool removeFileDurably(const QString& path, QString* error)
     return syncFolder(folderOf(path), error);
 }
 
+bool renameDurably(const QString& path, const QString& newPath, QString* error)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(newPath);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        // Some file systems cannot rename without replacing.
+        if (errno != EINVAL)
+            return failWithErrno(path, error);
+        if (QFileInfo::exists(newPath)) {
+            errno = EEXIST;
+            return failWithErrno(path, error);
+        }
+        if (std::rename(from.constData(), to.constData()) != 0)
+            return failWithErrno(path, error);
+    }
+    return syncFolder(folderOf(newPath), error);
+}
+
 bool makeFolderDurably(const QString& path, QString* error)
 {
     if (QFileInfo(path).isDir())

@@ -16,6 +16,9 @@ namespace vz {
 /// A file that does not exist counts as removed.
 [[nodiscard]] bool removeFileDurably(const QString& path, QString* error = nullptr);
 
+/// Gives a file or folder a new name in the same file system, but never one that is taken.
+[[nodiscard]] bool renameDurably(const QString& path, const QString& newPath, QString* error = nullptr);
+
 /// Makes sure that the folder exists. Those that this creates are owner-only.
 [[nodiscard]] bool makeFolderDurably(const QString& path, QString* error = nullptr);
 

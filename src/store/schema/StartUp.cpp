@@ -19,32 +19,67 @@ bool wasLost()
     return !snapshot::storedIDs().isEmpty() || PictureUtils::holdsAnyFile();
 }
 
-bool failsWith(const WriteTransaction& transaction, StorageFault* fault)
+bool failsWith(const WriteTransaction& transaction, StorageFault& fault)
 {
-    if (fault)
-        *fault = transaction.error() ? transaction.error()->fault() : StorageFault::Unknown;
+    fault = transaction.error() ? transaction.error()->fault() : StorageFault::Unknown;
     return false;
 }
 
 /// Whether the store needs no change, as nearly every start finds: then it is only read, on the connection that reads
 /// for the rest of the run. A store that an earlier version left is written once, to take the number of its shape.
-bool isReady()
+/// `fault` tells of the first read that failed.
+bool isReady(std::optional<StorageFault>& fault)
 {
-    const schema::Query read = [](const QString& sql, const Parameters& parameters) {
-        return Database::current().read(sql, parameters);
+    const schema::Query read = [&](const QString& sql, const Parameters& parameters) {
+        SQLResult result = Database::current().read(sql, parameters);
+        if (result.failed() && !fault)
+            fault = result.error->fault();
+        return result;
     };
     return read(u"PRAGMA user_version"_s, {}).scalar().to<int>() == schema::shapeVersion()
            && !read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s, {}).isEmpty()
            && read(u"PRAGMA journal_mode"_s, {}).scalar().to<QString>() == "wal"_L1 && !lacksIndexes(read)
-           && relisting::unlisted(read).empty();
+           && relisting::unlisted(read).empty() && !fault;
+}
+
+/// A store that a read finds damaged or held by another program is not written: the write would fail the same way,
+/// after waiting for the lock once more, or write into a damaged file.
+bool keepsFromWriting(StorageFault fault)
+{
+    return fault == StorageFault::Damaged || fault == StorageFault::InUse;
 }
 
 } // namespace
 
 bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
 {
-    if (isReady())
+    StorageFault cause = StorageFault::Unknown;
+    bool isPrepared = prepareStore(false, cause);
+    // Its snapshots and pictures are whole, and only the store lists them.
+    if (!isPrepared && cause == StorageFault::Damaged && Database::current().setAside())
+        isPrepared = prepareStore(true, cause);
+    if (!isPrepared && fault)
+        *fault = cause;
+    return isPrepared;
+}
+
+bool BaseDAO::isHeldElsewhere() const
+{
+    DZDBConnection probe({Database::current().file().path, std::chrono::milliseconds(0)},
+                         DZDBConnection::Mode::ReadOnly);
+    const SQLResult read = probe.execute(QueuedStatement(u"SELECT 1 FROM sqlite_master LIMIT 1"_s));
+    return read.failed() && read.error->fault() == StorageFault::InUse;
+}
+
+bool BaseDAO::prepareStore(bool isSetAside, StorageFault& fault) const
+{
+    std::optional<StorageFault> readFault;
+    if (isReady(readFault))
         return true;
+    if (readFault && keepsFromWriting(*readFault)) {
+        fault = *readFault;
+        return false;
+    }
 
     WriteTransaction transaction(DZDBConnection::Mode::KeepJournal);
     schema::MigrationOutcome outcome;
@@ -62,9 +97,11 @@ bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
     const auto unlisted = relisting::unlisted(
         [&](const QString& sql, const Parameters& parameters) { return transaction.execute(sql, parameters); });
     relisting::list(transaction, unlisted);
-    if (isLost || !unlisted.empty()) {
+    if (isSetAside || isLost || !unlisted.empty()) {
         Batch notice;
-        tellOfRelisting(notice, isLost ? Relisting::StoreRebuilt : Relisting::SnapshotsRelisted);
+        tellOfRelisting(notice, isSetAside ? Relisting::StoreSetAside
+                                : isLost   ? Relisting::StoreRebuilt
+                                           : Relisting::SnapshotsRelisted);
         transaction.execute(notice);
     }
     if (!transaction.commit())

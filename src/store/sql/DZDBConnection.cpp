@@ -1,5 +1,6 @@
 #include "store/sql/DZDBConnection.h"
 
+#include "platform/Quitting.h"
 #include "platform/storage/DurableFile.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vz {
@@ -77,6 +79,11 @@ std::string withoutWriting(const QString& path)
     createIfMissing(QFile::encodeName(path + "-shm"_L1), O_RDONLY);
     return QUrl::fromLocalFile(path).toEncoded().toStdString() + "?readonly_shm=1";
 }
+
+/// How long a wait for another program's lock may go on once the process has been asked to quit: enough for a short
+/// transaction of its own, not for a long hold.
+constexpr std::chrono::milliseconds graceOnQuit{500};
+constexpr std::chrono::milliseconds lockNap{10};
 
 bool isOutOfSpace(const std::optional<VZSQLError>& error)
 {
@@ -273,8 +280,8 @@ std::optional<VZSQLError> DZDBConnection::open()
     try {
         const int access = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
         const std::string name = m_readsWithoutWriting ? withoutWriting(m_file.path) : m_file.path.toStdString();
-        database = std::make_unique<SQLite::Database>(name, access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
-                                                      int(m_file.lockTimeout.count()));
+        database = std::make_unique<SQLite::Database>(name, access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI);
+        sqlite3_busy_handler(database->getHandle(), &DZDBConnection::waitForLock, this);
         if (writes)
             database->exec(writerSettings);
         if (m_mode == Mode::Create)
@@ -282,8 +289,26 @@ std::optional<VZSQLError> DZDBConnection::open()
         m_database = std::move(database);
         return {};
     } catch (const SQLite::Exception& exception) {
-        return errorOf(exception, Operation::Open, database ? database->getHandle() : nullptr);
+        VZSQLError error = errorOf(exception, Operation::Open, database ? database->getHandle() : nullptr);
+        // A connection that cannot be opened is gone before it can say why: a folder in the file's place is told here.
+        if (struct stat info{}; !error.systemError && ::stat(QFile::encodeName(m_file.path).constData(), &info) == 0
+                                && S_ISDIR(info.st_mode))
+            error.systemError = EISDIR;
+        return error;
     }
+}
+
+// SQLite's own time-out would go on waiting after a request to quit.
+int DZDBConnection::waitForLock(void* connection, int attempt)
+{
+    auto& self = *static_cast<DZDBConnection*>(connection);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0)
+        self.m_waitingSince = now;
+    if (now - self.m_waitingSince >= self.m_file.lockTimeout || isQuitRequestOlderThan(graceOnQuit))
+        return 0;
+    std::this_thread::sleep_for(lockNap);
+    return 1;
 }
 
 std::optional<VZSQLError> DZDBConnection::control(const char* sql, Operation operation)

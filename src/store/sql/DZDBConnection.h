@@ -16,7 +16,7 @@ namespace vz {
 
 struct DatabaseFile {
     QString path;
-    /// How long a statement is tried again while another connection holds the lock.
+    /// How long a statement is tried again while another connection holds the lock; less once a quit is requested.
     std::chrono::milliseconds lockTimeout = std::chrono::seconds(5);
 };
 
@@ -48,6 +48,7 @@ private:
     SQLResult run(const QueuedStatement& statement);
     std::optional<VZSQLError> open();
     std::optional<VZSQLError> control(const char* sql, VZSQLError::Operation operation);
+    static int waitForLock(void* connection, int attempt);
     SQLite::Statement& prepared(const QString& sql);
 
     DatabaseFile m_file;
@@ -56,6 +57,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> m_statements;
     /// A reader on a full disk, which closes after each use.
     bool m_readsWithoutWriting = false;
+    std::chrono::steady_clock::time_point m_waitingSince;
 };
 
 } // namespace vz

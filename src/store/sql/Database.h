@@ -17,6 +17,10 @@ public:
 
     const DatabaseFile& file() const { return m_file; }
     bool doesDatabaseExist() const;
+    /// Moves a file that SQLite cannot read as a store out of the way, with its log and the log's index, under a name
+    /// beside it that no earlier one took: "database-damaged-1.db" and so on. Nothing is deleted. The connections open
+    /// a new file when they are next used. False when the file stays where it was.
+    [[nodiscard]] bool setAside();
 
     SQLRunner& sqlRunner() { return m_runner; }
     /// Reads at once, on the shared read connection. It sees only what has been committed.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace vz {
 
 StorageFault VZSQLError::fault() const
@@ -20,7 +22,8 @@ StorageFault VZSQLError::fault() const
         return StorageFault::Damaged;
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-        return storageFaultOf(systemError);
+        // A folder in the place of the file, which SQLite can no more open than one that is not a database.
+        return systemError == EISDIR ? StorageFault::Damaged : storageFaultOf(systemError);
     default:
         return StorageFault::Unknown;
     }

@@ -1,6 +1,11 @@
+#include "model/Constants.h"
+#include "store/sql/DZDBConnection.h"
+#include "support/Waiting.h"
 #include "support/app/AppFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -61,6 +66,30 @@ TEST_F(SecondStart, HandsItsLinkToTheRunningCopyWithNothingElseOnItsCommandLine)
 
         running.terminate();
         EXPECT_TRUE(running.waitForFinished());
+    });
+}
+
+TEST_F(SecondStart, ASignalToTerminateEndsItWithinTwoSecondsWhileAnotherProgramHoldsTheWriteLock)
+{
+    signIn(demo::field);
+    restart([&] {
+        shareDataFolder();
+        DZDBConnection otherProgram({QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH)},
+                                    DZDBConnection::Mode::Create);
+        ASSERT_FALSE(otherProgram.begin());
+        server.forgetRequests();
+        QProcess& running = launch({u"--server"_s, server.url().toString()});
+        ASSERT_TRUE(server.waitForRequests(u"loginUser"_s)) << running.readAllStandardError().toStdString();
+        // Long enough for the answer to arrive, and for the write of the user that it brings to wait for the lock.
+        QElapsedTimer ending;
+        ending.start();
+        ASSERT_TRUE(waitFor([&] { return ending.elapsed() > 500; }));
+        ending.restart();
+        running.terminate();
+        EXPECT_TRUE(running.waitForFinished());
+        EXPECT_LT(ending.elapsed(), 2000);
+        EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(running.exitCode(), 0) << running.readAllStandardError().toStdString();
     });
 }
 

@@ -2,10 +2,12 @@
 #include "model/Constants.h"
 #include "model/ServerContract.h"
 #include "platform/amf/Amf.h"
+#include "platform/storage/DurableFile.h"
 #include "store/pictures/PictureUtils.h"
 #include "store/sql/DZDBConnection.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 namespace vz::test {
 namespace {
@@ -23,6 +25,35 @@ const struct {
          DZDBConnection connection({file}, DZDBConnection::Mode::Create);
          connection.execute(QueuedStatement(u"CREATE TABLE gone (id)"_s));
          connection.execute(QueuedStatement(u"DROP TABLE gone"_s));
+     }},
+};
+
+QByteArray garbage(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(22);
+    std::ranges::generate(bytes, [&] { return char(random.generate()); });
+    return bytes;
+}
+
+/// The ways in which SQLite finds the store damaged while the snapshots and pictures of its inspections stay.
+const struct {
+    const char* name;
+    void (*damage)(const QString& file);
+} damages[] = {
+    {"truncated to half", [](const QString& file) { QFile(file).resize(QFileInfo(file).size() / 2); }},
+    {"overwritten with random bytes",
+     [](const QString& file) { ASSERT_TRUE(writeFileDurably(file, garbage(QFileInfo(file).size()))); }},
+    {"40 pages of garbage",
+     [](const QString& file) {
+         QFile store(file);
+         ASSERT_TRUE(store.open(QIODevice::ReadWrite) && store.seek(4096));
+         store.write(garbage(40 * 4096));
+     }},
+    {"a folder in its place",
+     [](const QString& file) {
+         ASSERT_TRUE(QDir().mkdir(file + ".folder"_L1) && QFile::rename(file, file + ".folder/inside"_L1)
+                     && QFile::rename(file + ".folder"_L1, file));
      }},
 };
 
@@ -105,6 +136,48 @@ TEST_F(LostStoreFlow, ListsEveryInspectionAgainWithItsPicturesAndSaysSoOnce)
 
     restart();
     EXPECT_FALSE(ui.shows(text("air.prompt.StoreRebuiltMessage")));
+}
+
+TEST_F(LostStoreFlow, ADamagedStoreIsSetAsideWholeAndEveryInspectionListedAgainAndSaysSoOnce)
+{
+    std::map<QString, QByteArray> contents;
+    for (const QString& id : {storeInspectionWithPicture(demo::elmCourt), storeInspection(demo::birchStreet, true),
+                              storeInspection(demo::cedarClinic)})
+        contents[id] = contentOf(id);
+    const QString file = QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH);
+    const QByteArray log = "the log of the damaged store";
+
+    int number = 0;
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const QString aside = device.dataFolder + u"/database-damaged-%1.db"_s.arg(++number);
+        QByteArray damaged;
+        restart([&] {
+            damage(file);
+            damaged = readFile(file).value_or("a folder");
+            ASSERT_TRUE(writeFileDurably(file + "-wal"_L1, log) && writeFileDurably(file + "-shm"_L1, {}));
+        });
+        EXPECT_TRUE(ui.shows(text("air.prompt.StoreSetAsideMessage")));
+        ui.tap("okButton");
+        EXPECT_EQ(readFile(aside).value_or("a folder"), damaged);
+        EXPECT_EQ(QFileInfo(aside).isDir(), QFileInfo::exists(aside + "/inside"_L1));
+        EXPECT_EQ(readFile(aside + "-wal"_L1), log);
+        EXPECT_TRUE(QFileInfo::exists(aside + "-shm"_L1));
+        signInWithLocations();
+        const QString newID = storeInspection(demo::cedarClinic);
+        BaseDAO().cleanUpDB();
+        waitForWrites();
+
+        expectListedWhole(contents, newID);
+        contents[newID] = contentOf(newID);
+    }
+
+    open(routes::serviceLocationList({.viewSavedInspections = true}));
+    ui.tap(demo::elmCourt.name);
+    EXPECT_TRUE(app().isShowing(routes::inspection));
+
+    restart();
+    EXPECT_FALSE(ui.shows(text("air.prompt.StoreSetAsideMessage")));
 }
 
 TEST_F(LostStoreFlow, AStoreRestoredFromAnOlderCopyListsTheLaterInspectionsAgainAndSaysSoOnce)

@@ -249,5 +249,44 @@ TEST_F(DurabilityTest, AStartThatListsLostInspectionsAgainCanBeKilledAtAnyStepAn
     EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(service->details().first()->imageURL()));
 }
 
+TEST_F(DurabilityTest, AStartThatSetsADamagedStoreAsideCanBeKilledAtAnyStepAndKeepsItAndEveryInspection)
+{
+    const QDir folder(device.dataFolder);
+    const QString file = folder.filePath(Constants::DB_FILE_PATH);
+    const QString aside = folder.filePath(u"database-damaged-1.db"_s);
+    std::optional<TestStore> store(std::in_place);
+    ASSERT_TRUE(storeDownload());
+    const auto saved = startInspection();
+    saved->setNotes(u"saved"_s);
+    ASSERT_TRUE(dao.saveInspection(saved, true));
+    const QByteArray content = contentOf(saved->id());
+    store.reset();
+
+    // Once a kill has come after the file was moved, what follows is the start on a lost store.
+    const QByteArray damaged(8192, 'x');
+    const QByteArray log = "its log";
+    for (int step = 0, wasKilled = true, isMoved = false; wasKilled && !isMoved; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        ASSERT_TRUE(writeFileDurably(file, damaged) && writeFileDurably(file + "-wal"_L1, log));
+        wasKilled = crashAtStep(step, [] {
+            Database database;
+            std::ignore = BaseDAO().createAndUpdateDatabase();
+            TestStore::waitForWrites();
+        });
+        isMoved = QFileInfo::exists(aside);
+        store.emplace();
+        EXPECT_EQ(joined(dao.loadUnfinishedInspectionList(ann), u"id"), saved->id().toStdString());
+        EXPECT_EQ(contentOf(saved->id()), content);
+        EXPECT_THAT(BaseDAO().untoldRelisting(),
+                    testing::AnyOf(BaseDAO::Relisting::StoreSetAside, BaseDAO::Relisting::StoreRebuilt));
+        EXPECT_EQ(folder.entryList({u"database-damaged-*.db"_s}), QStringList{u"database-damaged-1.db"_s});
+        EXPECT_TRUE(readFile(aside) == damaged);
+        EXPECT_EQ(readFile(aside + "-wal"_L1), log);
+        store.reset();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(aside + QLatin1StringView(suffix));
+    }
+}
+
 } // namespace
 } // namespace vz::test

@@ -3,8 +3,10 @@
 #include "store/schema/Indexes.h"
 #include "store/sql/Database.h"
 #include "store/sql/Transactions.h"
+#include "support/Faults.h"
 #include "support/Fixture.h"
 
+#include <QDir>
 #include <QFile>
 
 using testing::ElementsAre;
@@ -309,17 +311,43 @@ TEST_F(SchemaTest, AFailedMigrationChangesNothingAndIsTriedAgain)
     EXPECT_THAT(rows("PRAGMA journal_mode"), ElementsAre("wal"));
 }
 
-TEST_F(SchemaTest, AFileThatCannotBeOpenedIsLeftUntouched)
+TEST_F(SchemaTest, AFileThatIsNoStoreIsSetAsideUntouchedAndAStoreMadeInItsPlace)
 {
     const QByteArray damaged(8192, 'x');
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
-    file.write(damaged);
+    for (const QString& aside : {u"database-damaged-1.db"_s, u"database-damaged-2.db"_s}) {
+        database.reset();
+        ASSERT_TRUE(writeFileDurably(path, damaged));
 
-    EXPECT_FALSE(start());
+        EXPECT_TRUE(start());
+        EXPECT_EQ(readFile(QFileInfo(path).dir().filePath(aside)), damaged);
+        EXPECT_THAT(rows("SELECT name FROM sqlite_master WHERE type = 'table'"), SizeIs(87));
+        EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::StoreSetAside);
+    }
+}
 
-    file.seek(0);
-    EXPECT_EQ(file.readAll(), damaged);
+TEST_F(SchemaTest, AStoreThatIsHeldOrOnAFullDiskIsNeverSetAside)
+{
+    makeStore(1);
+    database.reset();
+    const auto bytes = readFile(path);
+    const auto startWith = [&](auto&& condition) {
+        database.emplace(std::chrono::milliseconds(50));
+        const auto held = condition();
+        return BaseDAO().createAndUpdateDatabase();
+    };
+
+    EXPECT_FALSE(startWith([&] {
+        auto other = std::make_unique<DZDBConnection>(DatabaseFile{path}, DZDBConnection::Mode::Create);
+        other->execute(QueuedStatement(u"PRAGMA locking_mode = EXCLUSIVE"_s));
+        EXPECT_FALSE(other->begin());
+        return other;
+    }));
+    database.reset();
+    EXPECT_FALSE(startWith([] { return std::make_unique<FullDisk>(); }));
+    database.reset();
+
+    EXPECT_TRUE(readFile(path) == bytes);
+    EXPECT_EQ(QFileInfo(path).dir().entryList({u"*damaged*"_s}), QStringList());
 }
 
 } // namespace
