@@ -115,8 +115,7 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
 }
 
 /// `copied` is called once the copy holds what the save will store, before anything else may change the inspection.
-Stored saveCopyOf(
-    const Ref<Inspection>& inspection, const std::function<void()>& copied = [] {})
+Stored saveCopyOf(const Ref<Inspection>& inspection, const std::function<void()>& copied = {})
 {
     const InspectionDAO dao;
     // Without an answer it may be queued, and saving it would take it off the queue.
@@ -127,7 +126,8 @@ Stored saveCopyOf(
         return Stored::done();
     const auto copy = committedCopy(inspection);
     copy.inspection->setCompletedDate(Clock::current().now());
-    copied();
+    if (copied)
+        copied();
     // Waiting for its id, this runs the answers of the store, which may change the inspection once more.
     return dao.saveInspection(copy.inspection, copy.pictures);
 }
