@@ -4,6 +4,7 @@
 #include "platform/Workers.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Device.h"
+#include "platform/records/ChangeStamp.h"
 #include "platform/records/DeepCopy.h"
 #include "session/AppData.h"
 #include "store/InspectionDAO.h"
@@ -113,7 +114,8 @@ CommittedCopy committedCopy(const Ref<Inspection>& inspection)
             }};
 }
 
-Stored saveCopyOf(const Ref<Inspection>& inspection)
+/// `copied` is called once the copy holds what the save will store, before anything else may change the inspection.
+Stored saveCopyOf(const Ref<Inspection>& inspection, const std::function<void()>& copied = {})
 {
     const InspectionDAO dao;
     // Without an answer it may be queued, and saving it would take it off the queue.
@@ -124,6 +126,9 @@ Stored saveCopyOf(const Ref<Inspection>& inspection)
         return Stored::done();
     const auto copy = committedCopy(inspection);
     copy.inspection->setCompletedDate(Clock::current().now());
+    if (copied)
+        copied();
+    // Waiting for its id, this runs the answers of the store, which may change the inspection once more.
     return dao.saveInspection(copy.inspection, copy.pictures);
 }
 
@@ -145,15 +150,13 @@ Stored Autosave::saveInspectionInProgress()
     if (!inspection)
         return Stored::done();
     emit aboutToSave();
-    const Stored stored = saveCopyOf(inspection);
-    m_unstored = stored ? nullptr : inspection;
-    return stored;
+    return save(inspection);
 }
 
-bool Autosave::hasUnsavedWork() const
+bool Autosave::hasUnsavedChanges() const
 {
-    const auto unstored = m_unstored.lock();
-    return unstored && unstored == AppData::getInstance().currentInspection();
+    const auto inspection = AppData::getInstance().currentInspection();
+    return inspection && (m_saved.lock() != inspection || hasChangedSince(*inspection, m_savedEpoch));
 }
 
 void Autosave::saveSoon(Callback<Stored> saved)
@@ -164,10 +167,37 @@ void Autosave::saveSoon(Callback<Stored> saved)
     callLater({this, [this] {
                    m_isSaveDue = false;
                    const auto awaiting = std::exchange(m_awaitingSave, {});
-                   const Stored stored = saveInspectionInProgress();
+                   const Stored stored = saveChanges();
                    for (const auto& tell : awaiting)
                        tell(stored);
                }});
+}
+
+/// What saveSoon() does once its time has come.
+Stored Autosave::saveChanges()
+{
+    const auto inspection = AppData::getInstance().currentInspection();
+    if (!inspection)
+        return saveInspectionInProgress();
+    emit aboutToSave();
+    if (!hasUnsavedChanges())
+        return Stored::done();
+    retryUnsaved();
+    return save(inspection);
+}
+
+/// A change counts as saved only once a save that copied the inspection after it has reached the disk.
+Stored Autosave::save(const Ref<Inspection>& inspection)
+{
+    std::optional<std::uint64_t> copiedIn;
+    const Stored stored = saveCopyOf(inspection, [&] { copiedIn = ChangeStamp::startEpoch(); });
+    if (!stored) {
+        m_saved.reset();
+    } else if (copiedIn) {
+        m_saved = inspection;
+        m_savedEpoch = *copiedIn;
+    }
+    return stored;
 }
 
 void Autosave::keepTrying(StorageFault fault)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,11 +27,12 @@ public:
     /// Stores a copy with its pending entries committed; the inspection itself stays as it is. False when work in it
     /// has not reached the disk, with the cause.
     Stored saveInspectionInProgress();
-    /// The same save once the current event has been handled, one for all that ask meanwhile. Each hears whether it
-    /// worked.
+    /// The same save once the current event has been handled, one for all that ask meanwhile, and only if the
+    /// inspection has unsaved changes then. Each hears whether all of it is on the disk.
     void saveSoon(Callback<Stored> saved = {});
-    /// Whether the last save of the inspection in progress failed, so that some of its work is only in memory.
-    bool hasUnsavedWork() const;
+    /// Whether the inspection in progress may hold a change that no save has stored: one made since its last
+    /// successful save copied it, or any while none has.
+    bool hasUnsavedChanges() const;
     /// For when it has to go although it could not be saved, for `fault`: every later save tries it again, and whoever
     /// makes its older stored copy the inspection in progress gets this one instead.
     void keepTrying(StorageFault fault);
@@ -49,6 +51,8 @@ private:
         StorageFault fault; ///< Of its last save.
     };
 
+    Stored saveChanges();
+    Stored save(const Ref<Inspection>& inspection);
     void retryUnsaved();
     void resumeUnsaved();
 
@@ -56,7 +60,9 @@ private:
     std::vector<Unsaved> m_unsaved;
     std::vector<Callback<Stored>> m_awaitingSave;
     bool m_isSaveDue = false;
-    std::weak_ptr<const Inspection> m_unstored; ///< The inspection in progress, while its last save failed.
+    /// The inspection in progress once a save has stored it, and the epoch in which that save copied it.
+    std::weak_ptr<const Inspection> m_saved;
+    std::uint64_t m_savedEpoch = 0;
 };
 
 } // namespace vz

@@ -60,11 +60,9 @@ public:
     /// Call this before leaving or replacing the inspection in progress. When it is false the inspection could not be
     /// saved and the user has been told: stay.
     [[nodiscard]] bool saveBeforeLeaving();
-    /// Saves the inspection in progress as the autosave does, once the current event has been handled. `saved` hears
-    /// whether that reached the disk.
+    /// Saves the inspection in progress as the autosave does, once the current event has been handled, if it has
+    /// changed since its last save. `saved` hears whether all of it is on the disk.
     void saveSoon(Callback<Stored> saved = {}) { m_autosave.saveSoon(std::move(saved)); }
-    /// Whether the last save of the inspection in progress failed.
-    bool hasUnsavedWork() const { return m_autosave.hasUnsavedWork(); }
 
     // Each replaces the whole stack; `reverse` slides as if going back.
     void gotoHomeView(bool reverse = false);

@@ -1,6 +1,7 @@
 #include "session/Autosave.h"
 #include "session/AppData.h"
 #include "store/InspectionDAO.h"
+#include "store/sql/Database.h"
 #include "support/store/SampleLocations.h"
 #include "support/store/StoreFixture.h"
 
@@ -91,6 +92,30 @@ TEST_F(AutosaveTest, SkipsATickThatCannotReadWhetherTheInspectionIsQueuedAndLeav
     EXPECT_FALSE(Autosave().saveInspectionInProgress());
     EXPECT_EQ(countRows(u"servicelocationFinishedInspections"_s), 1);
     EXPECT_EQ(countRows(u"servicelocationUnfinishedInspections"_s), 0);
+}
+
+TEST_F(AutosaveTest, WhatChangesWhileTheSaveRunsIsLeftUnsavedForTheNextSave)
+{
+    ASSERT_TRUE(storeDownload());
+    AppData data;
+    const auto inspection = startInspection();
+    data.setCurrentInspection(inspection);
+    Autosave autosave;
+    EXPECT_TRUE(autosave.hasUnsavedChanges()) << "Nothing of it is stored yet";
+    // Its id is still to come, and the save runs the answers of the store while it waits for it.
+    ASSERT_TRUE(inspection->id().isNull());
+    Database::current().sqlRunner().runInBackground(
+        [] {}, Callback<>::detached([&] { inspection->setClientNotes(u"Late"_s); }));
+
+    ASSERT_TRUE(autosave.saveInspectionInProgress());
+    EXPECT_TRUE(InspectionDAO().loadInspection(inspection->id())->clientNotes().isNull());
+    EXPECT_TRUE(autosave.hasUnsavedChanges());
+
+    ASSERT_TRUE(autosave.saveInspectionInProgress());
+    EXPECT_EQ(InspectionDAO().loadInspection(inspection->id())->clientNotes(), u"Late"_s);
+    EXPECT_FALSE(autosave.hasUnsavedChanges());
+    inspection->signoffName()->setLastName(u"Marsh"_s);
+    EXPECT_TRUE(autosave.hasUnsavedChanges()) << "A change deep in the graph";
 }
 
 } // namespace

@@ -114,13 +114,14 @@ void InspectionView::buildTabs()
     addTab(u"summaryTab"_s, u"prompt.Summary"_s, IconText::summary, summary());
     addTab(u"signoffTab"_s, u"prompt.SignOff"_s, IconText::signature, signoff());
     followTabChanges();
+    followFields();
 }
 
 void InspectionView::listenToTabs()
 {
     auto* toast = &part<ToastMessage>("detailsToast");
     listen<AddDetails>([this, toast](const AddDetails& event) {
-        const bool hasCommitted = commitDetails();
+        commitDetails();
         tellServicesTab(DetailsAdded{});
         const auto tell = [this, toast, withMessage = event.withMessage](const Stored& stored) {
             if (withMessage && stored)
@@ -128,11 +129,8 @@ void InspectionView::listenToTabs()
             else if (withMessage)
                 showError(this, inspectionNotSavedText(stored.fault()));
         };
-        // Also what an earlier save could not store: only the disk may be called saved.
-        if (hasCommitted || app().hasUnsavedWork())
-            app().saveSoon({this, tell});
-        else
-            tell(Stored::done());
+        // Only the disk may be called saved: the commits, and whatever else changed or an earlier save left unstored.
+        app().saveSoon({this, tell});
     });
     listen<CloseToast>([toast] { toast->close(); });
     listen<ConfirmCloseInspection>([this] { goBack(); });
@@ -149,12 +147,23 @@ void InspectionView::followTabChanges()
 {
     connect(&tabs(), &TabbedViewNavigator::changing, this, [this] {
         finishTyping(stage());
-        if (tabs().selectedNavigator() == m_servicesTab && commitDetails())
-            app().saveSoon();
+        if (tabs().selectedNavigator() == m_servicesTab)
+            commitDetails();
+        app().saveSoon();
     });
     connect(&tabs(), &TabbedViewNavigator::changed, this, [this] {
         if (tabs().selectedIndex() != 0)
             tabs().setTabBarVisible(true, false);
+    });
+}
+
+/// Each keystroke is in the inspection already; leaving the field is when to store them, one save for all of them.
+void InspectionView::followFields()
+{
+    connect(&stage(), &QQuickWindow::activeFocusItemChanged, &m_fieldWatch, [this] {
+        const QQuickItem* editor = focusedEditor(stage());
+        if (std::exchange(m_isTypingHere, editor && isAncestorOf(editor)))
+            app().saveSoon();
     });
 }
 

@@ -33,6 +33,7 @@ private:
     void buildTabs();
     void listenToTabs();
     void followTabChanges();
+    void followFields();
     /// True when there was something to commit, which is then only in memory: the caller has it saved.
     bool commitDetails();
     template <typename Event>
@@ -46,6 +47,9 @@ private:
     ViewNavigator* m_questionsTab = nullptr;
     BusyWait m_wait;
     Timer m_betweenDialogs;
+    bool m_isTypingHere = false; ///< In a text field of a tab.
+    /// Holds what follows the focus of the window, and is the first to go, since the end of a view moves the focus.
+    QObject m_fieldWatch;
 };
 
 } // namespace vz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Literals.h"
+#include "platform/records/ChangeStamp.h"
 #include "platform/records/List.h"
 #include "platform/records/Object.h"
 #include "platform/records/Observers.h"
@@ -46,6 +47,9 @@ public:
     /// Converts the value to the field's type and calls its setter. An unknown name is ignored.
     void setFieldValue(QStringView name, const Value& value);
 
+    /// The epoch of its last change (ChangeStamp), 0 if it has none: filling a new record is a change too.
+    std::uint64_t changedIn() const { return m_changedIn; }
+
     /// Tells `observer` whenever a field gets a value that differs from the one it held.
     Subscription observe(Observers<FieldChange>::Observer observer) const;
     Subscription observe(QLatin1StringView field, std::function<void()> observer) const;
@@ -59,6 +63,7 @@ protected:
         if (isSameValue(member, value))
             return;
         std::swap(member, value);
+        m_changedIn = ChangeStamp::epoch();
         effect();
         if (!m_observers.isEmpty())
             notify(name, value, member);
@@ -70,6 +75,7 @@ private:
     Q_DISABLE_COPY_MOVE(Record)
 
     mutable Observers<FieldChange> m_observers;
+    std::uint64_t m_changedIn = 0;
 };
 
 template <typename R, typename... Args>

@@ -31,6 +31,7 @@ void ValueList::insert(int index, Value item)
     const int source = index == size() ? int(m_items.size()) : sourceIndex(index);
     const bool isShown = !m_filter || m_filter(item);
     m_items.insert(m_items.begin() + source, std::move(item));
+    stamp();
     if (m_filter) {
         shiftShown(index, 1);
         if (isShown)
@@ -43,6 +44,7 @@ void ValueList::insert(int index, Value item)
 void ValueList::replace(int index, Value item)
 {
     m_items[sourceIndex(index)] = std::move(item);
+    stamp();
     m_observers.notify({ListChange::Replaced, index});
 }
 
@@ -50,6 +52,7 @@ void ValueList::removeAt(int index)
 {
     Q_ASSERT(index >= 0 && index < size());
     m_items.erase(m_items.begin() + sourceIndex(index));
+    stamp();
     if (m_filter) {
         m_shown.erase(m_shown.begin() + index);
         shiftShown(index, -1);
@@ -60,12 +63,14 @@ void ValueList::removeAt(int index)
 void ValueList::assign(std::vector<Value> items)
 {
     m_items = std::move(items);
+    stamp();
     refresh();
 }
 
 void ValueList::sort(const std::function<bool(const Value&, const Value&)>& less)
 {
     std::ranges::stable_sort(m_items, less);
+    stamp();
     refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/records/ChangeStamp.h"
 #include "platform/records/Observers.h"
 #include "platform/records/Value.h"
 
@@ -50,15 +51,20 @@ public:
 
     Subscription observe(Observers<ListChange>::Observer observer) { return m_observers.add(std::move(observer)); }
 
+    /// The epoch of its last change of entries (ChangeStamp), whatever the filter shows; 0 if it has none.
+    std::uint64_t changedIn() const { return m_changedIn; }
+
 private:
     int sourceIndex(int index) const { return m_filter ? m_shown[index] : index; }
     void shiftShown(int from, int by);
+    void stamp() { m_changedIn = ChangeStamp::epoch(); }
 
     std::vector<Value> m_items;
     Conformer m_elementType;
     Filter m_filter;
     std::vector<int> m_shown;
     Observers<ListChange> m_observers;
+    std::uint64_t m_changedIn = 0;
 };
 
 } // namespace vz

@@ -93,6 +93,33 @@ TEST_F(CommitSavingTest, TheCommitsOfOneEventAreSavedOnceWhenItIsOver)
     EXPECT_TRUE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
 }
 
+TEST_F(CommitSavingTest, LeavingATextFieldOrATabThatChangedTheInspectionSavesItOnce)
+{
+    ui.tap("notesTab");
+    int expected = saves();
+    ui.type("clientNotes", u"Gate left open"_s);
+    EXPECT_EQ(saves(), expected) << "Typing saves nothing";
+    ui.type("planOfAction", u"Lock it"_s);
+    EXPECT_EQ(saves(), ++expected);
+    EXPECT_EQ(stored()->clientNotes(), u"Gate left open"_s);
+    ui.tap(text("air.inspection.PlanOfAction"));
+    EXPECT_EQ(saves(), ++expected);
+    EXPECT_EQ(stored()->planOfAction(), u"Lock it"_s);
+
+    ui.tap("clientNotes");
+    ui.tap(text("air.inspection.PlanOfAction"));
+    ui.tap("summaryTab");
+    ui.tap("signoffTab");
+    EXPECT_EQ(saves(), expected) << "Nothing changed";
+    ui.type("firstName", u"Elena"_s);
+    ui.tap("summaryTab");
+    EXPECT_EQ(saves(), ++expected) << "Once for the field and the tab";
+    EXPECT_EQ(stored()->signoffName()->firstName(), u"Elena"_s);
+    ui.tap("servicesTab");
+    ui.tap("notesTab");
+    EXPECT_EQ(saves(), expected);
+}
+
 TEST_F(CommitSavingTest, ACommitThatCannotBeSavedSaysSoInsteadOfSaved)
 {
     setPendingNotes(0, u"Sticky"_s);
@@ -241,14 +268,19 @@ protected:
         running.ui.tap(running.ui.find("OK", &rowOf(running.ui, demo::emptyBins)));
     }
 
-    /// The stored entries of the empty bins in the one saved inspection; none when there is not exactly one.
-    static RefList<InspectionDetail> storedEntriesOfEmptyBins()
+    /// The one saved inspection, as stored; none when there is not exactly one.
+    static Ref<Inspection> theSavedInspection()
     {
         const auto saved = InspectionDAO().loadUnfinishedInspectionList(demo::field.personID);
         EXPECT_EQ(saved.size(), 1);
-        if (saved.size() != 1)
-            return {};
-        return serviceOf(*InspectionDAO().loadInspection(saved.first()->id()), demo::emptyBins)->details();
+        return saved.size() == 1 ? InspectionDAO().loadInspection(saved.first()->id()) : nullptr;
+    }
+
+    /// The stored entries of the empty bins in the one saved inspection; none when there is not exactly one.
+    static RefList<InspectionDetail> storedEntriesOfEmptyBins()
+    {
+        const auto saved = theSavedInspection();
+        return saved ? serviceOf(*saved, demo::emptyBins)->details() : RefList<InspectionDetail>();
     }
 };
 
@@ -301,6 +333,76 @@ TEST_F(CommitKillTest, AChangedCommittedEntryOutlivesAKillRightAfterItsEvent)
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries.first()->ratingID(), demo::unacceptable.id);
 }
+
+/// Work on a tab that no commit of entries touches, and what the stored inspection must hold of it.
+struct TabWork {
+    const char* name;
+    const demo::Named* location;
+    void (*work)(UiDriver& ui);
+    void (*expectStored)(const Inspection& stored);
+};
+
+const TabWork tabWork[]{
+    {"ClientNotes", &demo::birchStreet,
+     [](UiDriver& ui) {
+         ui.tap("notesTab");
+         ui.type("clientNotes", u"Gate left open"_s);
+     },
+     [](const Inspection& stored) { EXPECT_EQ(stored.clientNotes(), u"Gate left open"_s); }},
+    {"SignoffNames", &demo::birchStreet,
+     [](UiDriver& ui) {
+         ui.tap("signoffTab");
+         ui.type("firstName", u"Elena"_s);
+         ui.type("lastName", u"Marsh"_s);
+     },
+     [](const Inspection& stored) {
+         EXPECT_EQ(stored.signoffName()->firstName(), u"Elena"_s);
+         EXPECT_EQ(stored.signoffName()->lastName(), u"Marsh"_s);
+     }},
+    {"Answer", &demo::elmCourt,
+     [](UiDriver& ui) {
+         ui.tap("questionsTab");
+         ui.tap(u"Clean but unlocked"_s);
+     },
+     [](const Inspection& stored) {
+         EXPECT_EQ(stored.customQuestionTemplates().first()->questions().first()->answer(), u"52012"_s);
+     }},
+};
+
+void PrintTo(const TabWork& work, std::ostream* out)
+{
+    *out << work.name;
+}
+
+class TabWorkKillTest : public CommitKillTest, public testing::WithParamInterface<TabWork> {};
+
+TEST_P(TabWorkKillTest, OutlivesAKillRightAfterDetailsAreCalledSaved)
+{
+    const TabWork& tab = GetParam();
+    const bool wasKilled = killedAfter([&](RunningApp& running) {
+        UiDriver& ui = running.ui;
+        running.signIn(demo::field);
+        running.startInspection(*tab.location);
+        running.open(routes::inspection());
+        tab.work(ui);
+        ui.tap("servicesTab");
+
+        // The tap, and one return to the event loop.
+        QMetaObject::invokeMethod(&ui.find("addDetailsButton"), "clicked");
+        processEvents();
+        if (!ui.shows(Texts::get(u"air.prompt.InspectionDetailsSaved"_s)))
+            throw DriverError(u"The details were not called saved"_s);
+    });
+    ASSERT_TRUE(wasKilled) << "The work failed before its end";
+
+    RunningApp next(device, clock, FormFactor::Phone);
+    const auto saved = theSavedInspection();
+    ASSERT_TRUE(saved);
+    tab.expectStored(*saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TabWorkKillTest, testing::ValuesIn(tabWork),
+                         [](const testing::TestParamInfo<TabWork>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vz::test

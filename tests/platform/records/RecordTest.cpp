@@ -66,6 +66,51 @@ TEST(RecordTest, ObserversHearOfChangesOnlyAndUntilTheyUnsubscribe)
     EXPECT_THAT(heard, ElementsAre("pages 10>12", "id >", "initial >D", "title >Dune"));
 }
 
+TEST(RecordTest, AChangeAnywhereInAGraphIsFoundAfterTheEpochThatWasStartedBeforeIt)
+{
+    const auto shelf = make<Shelf>();
+    const auto onTopic = make<Book>();
+    shelf->setByTopic({{u"art"_s, RefList<Book>{onTopic}}});
+    shelf->setFavorite(make<Book>());
+    const auto lent = make<Book>();
+    lent->setShelf(shelf);
+    shelf->books().append(lent);
+    const auto isThick = [](const Ref<Book>& book) { return book->pages() > 100; };
+
+    const std::pair<const char*, std::function<void()>> changes[]{
+        {"a text in a list in a map", [&] { onTopic->setTitle(u"Emma"_s); }},
+        {"a held record", [&] { shelf->favorite()->setPages(300); }},
+        {"an entry that the filter hides",
+         [&] {
+             shelf->books().setFilter(isThick);
+             shelf->books().append(make<Book>());
+         }},
+        {"an entry taken out",
+         [&] {
+             shelf->books().clearFilter();
+             shelf->books().removeOne(lent);
+         }},
+        {"a record that was taken out and put back",
+         [&] {
+             lent->setPages(12);
+             shelf->setFavorite(lent);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const std::uint64_t epoch = ChangeStamp::startEpoch();
+        EXPECT_FALSE(hasChangedSince(*shelf, epoch)) << name;
+        change();
+        EXPECT_TRUE(hasChangedSince(*shelf, epoch)) << name;
+    }
+
+    const std::uint64_t epoch = ChangeStamp::startEpoch();
+    shelf->favorite()->setPages(12);
+    shelf->books().setFilter(isThick);
+    shelf->books().clearFilter();
+    make<Book>()->setShelf(shelf);
+    EXPECT_FALSE(hasChangedSince(*shelf, epoch)) << "The same value, a filter and a record that it does not hold";
+}
+
 TEST(RecordTest, AnObjectIsReadAsARecordByItsMemberNames)
 {
     const auto book = Object::create({{u"id"_s, 7.0}, {u"sheets"_s, u"4"_s}, {u"title"_s, u"Emma"_s}, {u"x"_s, 1}});
