@@ -19,6 +19,11 @@ struct CloseToast {};
 /// Answered by a BarcodeScannedEvent on the active view of the Services tab, unless the scan is cancelled.
 struct OpenScanner {};
 
+/// A tab could not finish the inspection for its answers: the Questions tab should show, and mark them.
+struct LeadToAnswers {};
+/// Sent to the active view of the Questions tab: each answer that keeps the inspection back gets its mark.
+struct MarkAnswers {};
+
 // Both count on phones only.
 struct ShowTabBar {};
 struct HideTabBar {};

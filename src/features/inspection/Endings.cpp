@@ -3,6 +3,7 @@
 #include "features/upload/MobileData.h"
 #include "model/inspection/Inspection.h"
 #include "session/AppData.h"
+#include "shell/InspectionEvents.h"
 #include "shell/Routes.h"
 #include "store/InspectionDAO.h"
 #include "ui/kit/dialogs/Notices.h"
@@ -14,6 +15,23 @@
 
 namespace vz {
 
+namespace {
+
+/// The questions whose typed answer was refused: they are sent without an answer.
+QStringList refusedAnswers(const Inspection& inspection)
+{
+    QStringList prompts;
+    for (const auto& questionTemplate : inspection.customQuestionTemplates().all()) {
+        for (const auto& question : questionTemplate->questions().all()) {
+            if (!question->isValid())
+                prompts.append(u"\u2022 "_s + question->prompt());
+        }
+    }
+    return prompts;
+}
+
+} // namespace
+
 bool completeInspection(View& view)
 {
     finishTyping(view.stage());
@@ -21,9 +39,23 @@ bool completeInspection(View& view)
         showMessage(&view, {.icon = IconText::alert,
                             .title = Texts::get(u"air.inspection.AnswersMissing"_s),
                             .message = Texts::get(u"air.prompt.requiredQuestions"_s)});
+        view.dispatch(LeadToAnswers{});
         return false;
     }
-    confirmMobileData(&view, {&view, [&view] { view.push(routes::inspectionUpload()); }});
+    const Callback<> upload{&view, [&view] {
+                                confirmMobileData(&view, {&view, [&view] { view.push(routes::inspectionUpload()); }});
+                            }};
+    const QStringList refused = refusedAnswers(*AppData::getInstance().currentInspection());
+    if (refused.isEmpty()) {
+        upload();
+        return true;
+    }
+    const DialogText question{.icon = IconText::alert,
+                              .title = Texts::get(u"air.inspection.AnswersNotSent"_s),
+                              .message = Texts::get(u"air.inspection.AnswersNotSentHint"_s, {refused.join(u'\n')}),
+                              .okLabel = Texts::get(u"air.inspection.UploadWithoutThem"_s),
+                              .cancelLabel = Texts::get(u"air.inspection.CorrectThem"_s)};
+    confirm(&view, question, upload, {&view, [&view] { view.dispatch(LeadToAnswers{}); }});
     return true;
 }
 

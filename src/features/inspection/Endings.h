@@ -5,8 +5,9 @@ namespace vz {
 
 class View;
 
-/// Pushes the upload screen over `view`, on mobile data only once the user has agreed. False, after telling the user,
-/// while a required question has no answer.
+/// Pushes the upload screen over `view`, on mobile data only once the user has agreed, and once the user has agreed to
+/// send without the answers that were refused, if any. False, after telling the user, while a required question has no
+/// answer. Either way out for the answers leads to the Questions tab, which marks them.
 bool completeInspection(View& view);
 
 /// Deletes the inspection from the device, clears it and pops `view`.

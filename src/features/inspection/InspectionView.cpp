@@ -62,8 +62,7 @@ void InspectionView::saveForUpload()
     closeDialog().close();
     if (commitDetails())
         app().saveSoon();
-    if (!completeInspection(*this) && m_questionsTab)
-        tabs().select(*m_questionsTab);
+    completeInspection(*this);
 }
 
 void InspectionView::askToDelete()
@@ -133,6 +132,13 @@ void InspectionView::listenToTabs()
         app().saveSoon({this, tell});
     });
     listen<CloseToast>([toast] { toast->close(); });
+    listen<LeadToAnswers>([this] {
+        if (!m_questionsTab)
+            return;
+        tabs().select(*m_questionsTab);
+        if (View* view = m_questionsTab->activeView())
+            view->dispatch(MarkAnswers{});
+    });
     listen<ConfirmCloseInspection>([this] { goBack(); });
     listen<OpenScanner>([this] {
         BarcodeScannerUtil::scanBarcode(this, {this, &InspectionView::tellServicesTab<BarcodeScannedEvent>});

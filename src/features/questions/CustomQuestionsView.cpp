@@ -4,12 +4,22 @@
 #include "model/inspection/Inspection.h"
 #include "session/AppData.h"
 #include "shell/InspectionEvents.h"
+#include "ui/kit/forms/FocusFollower.h"
 
 namespace vz {
 
 void CustomQuestionsView::goBack()
 {
     dispatch(ConfirmCloseInspection{});
+}
+
+void CustomQuestionsView::initialize()
+{
+    listen<MarkAnswers>([this] {
+        activate();
+        questionList().markUnanswered();
+        FocusFollower::of(part<QQuickItem>("outerContainer")).revealFirstMissing();
+    });
 }
 
 void CustomQuestionsView::activate()

@@ -17,6 +17,7 @@ public:
     void goBack() override;
 
 protected:
+    void initialize() override;
     void activate() override;
 
     /// Called once, at the first activation.

@@ -26,8 +26,7 @@ void collectDisplays(QQuickItem& item, QList<QuestionDisplay*>& displays)
 } // namespace
 
 QuestionList::QuestionList(QQuickItem* parent)
-    : QQuickItem(parent), m_templates{{"heading", &DynamicInspectionTemplate::headingLines},
-                                      {"questions", questionsOf}}
+    : QQuickItem(parent), m_templates{{"heading", &DynamicInspectionTemplate::headingLines}, {"questions", questionsOf}}
 {}
 
 void QuestionList::setTemplates(const RefList<DynamicInspectionTemplate>& templates)

@@ -1,4 +1,5 @@
 #include "InspectionFixture.h"
+#include "features/questions/QuestionRoutes.h"
 #include "model/Constants.h"
 #include "model/VZResourceManager.h"
 #include "shell/InspectionEvents.h"
@@ -16,6 +17,15 @@ class InspectionViewTest : public InspectionFixture {
 protected:
     QStringList tabLabels() { return ui.texts(&ui.find("tabBar")); }
     View& activeTab() { return *static_cast<TabbedViewNavigator&>(ui.find("tabbedViewNavigator")).activeView(); }
+
+    QQuickItem& question(const QString& prompt)
+    {
+        for (QQuickItem* display : ui.findAll("questionDisplay")) {
+            if (display->property("prompt").toString().startsWith(prompt))
+                return *display;
+        }
+        throw DriverError(u"No question "_s + prompt);
+    }
     Ref<JobTemplateService> firstService() const { return inspection->serviceList().first(); }
 
     template <typename Event>
@@ -172,7 +182,8 @@ TEST_F(InspectionViewTest, CompletingNeedsTheRequiredAnswersAndAsksOnMobileData)
     ui.tap("saveAndCompleteButton");
     EXPECT_TRUE(ui.shows(text("air.prompt.requiredQuestions")));
     ui.back();
-    EXPECT_TRUE(ui.shows("saveAndCompleteButton"));
+    EXPECT_TRUE(activeTab().is(routes::customQuestions)) << "it leads to the questions";
+    EXPECT_TRUE(question(u"Did you meet the client on site?"_s).property("missing").toBool());
 
     ui.back();
     ui.tap("saveForUploadButton");
@@ -199,6 +210,28 @@ TEST_F(InspectionViewTest, CompletingNeedsTheRequiredAnswersAndAsksOnMobileData)
     EXPECT_FALSE(ui.shows("tabBar"));
     ui.back();
     EXPECT_TRUE(ui.shows("saveAndCompleteButton") && ui.shows("tabBar"));
+}
+
+TEST_F(InspectionViewTest, CompletingNamesTheAnswersThatWillNotBeSentAndLeadsBackToThem)
+{
+    const QString shiftLead = u"Who was the shift lead?"_s;
+    begin(demo::harborPoint);
+    ui.tap("questionsTab");
+    ui.tap("Yes");
+    ui.type(ui.find("answerInput", &question(u"How many of the crew were on duty?"_s)), u"4"_s);
+    ui.type(ui.find("answerInput", &question(shiftLead)), u"J"_s);
+
+    ui.tap("signoffTab");
+    ui.tap("saveAndCompleteButton");
+    EXPECT_TRUE(ui.shows(text("air.inspection.AnswersNotSentHint", {u"\u2022 "_s + shiftLead})));
+    ui.tap("cancelButton");
+    EXPECT_TRUE(activeTab().is(routes::customQuestions));
+    EXPECT_TRUE(question(shiftLead).property("missing").toBool());
+
+    ui.tap("signoffTab");
+    ui.tap("saveAndCompleteButton");
+    ui.tap("okButton");
+    EXPECT_TRUE(activeTab().is(routes::inspectionUpload));
 }
 
 TEST_F(InspectionViewTest, ClearingTheInspectionUnderLiveTabsHarmsNothing)
