@@ -52,6 +52,17 @@ TEST_F(ButtonsAndCardsTest, ChoicesFlipOnATapAndShowIt)
     EXPECT_EQ(view.property("changes"), u"+-"_s);
 }
 
+TEST_F(ButtonsAndCardsTest, AnEmptyStateOutlivesLosingItsParentWithoutAWarning)
+{
+    // As when the screen around it is taken down; any QML warning fails the test.
+    ui.load(
+        uR"(Item { objectName: "area"; width: 300; height: 300; EmptyState { objectName: "empty"; title: "None" } })"_s);
+    QQuickItem& empty = ui.find("empty");
+    EXPECT_GT(empty.width(), 0);
+    empty.setParentItem(nullptr);
+    ui.settle();
+}
+
 TEST_F(ButtonsAndCardsTest, ACardMakesRoomOnlyForTheHeaderItHas)
 {
     ui.load(uR"(TitledContainer { objectName: "titled"; width: 300; padding: 10; Item { implicitHeight: 50 } })"_s);

@@ -11,7 +11,8 @@ Column {
     // How much of the area's left side something in front of it covers: it keeps to the rest.
     property real covered
 
-    width: Math.min(parent.width - covered - 2 * Theme.spaceLarge, ScreenFacts.isTablet ? 400 : 320)
+    // Without a parent while the screen around it is taken down.
+    width: Math.min((parent ? parent.width : 0) - covered - 2 * Theme.spaceLarge, ScreenFacts.isTablet ? 400 : 320)
     anchors.horizontalCenterOffset: covered / 2
     spacing: Theme.spaceMedium
 
