@@ -20,6 +20,15 @@
 namespace vz::test {
 namespace {
 
+/// The tap on Save, and one return to the event loop; throws unless the details are called saved by then.
+void tapSaveUntilCalledSaved(UiDriver& ui)
+{
+    QMetaObject::invokeMethod(&ui.find("addDetailsButton"), "clicked");
+    processEvents();
+    if (!ui.shows(Texts::get(u"air.prompt.InspectionDetailsSaved"_s)))
+        throw DriverError(u"The details were not called saved"_s);
+}
+
 using namespace std::chrono_literals;
 
 QQuickItem& rowOf(UiDriver& ui, const demo::Named& service)
@@ -296,11 +305,7 @@ TEST_F(CommitKillTest, WhatTheToastCallsSavedOutlivesAKillRightAfterIt)
         ui.tap(ui.find("cameraButton", &rowOf(ui, demo::emptyBins)));
         ui.tap(Texts::get(u"prompt.ChooseExisting"_s));
 
-        // The tap, and one return to the event loop.
-        QMetaObject::invokeMethod(&ui.find("addDetailsButton"), "clicked");
-        processEvents();
-        if (!ui.shows(Texts::get(u"air.prompt.InspectionDetailsSaved"_s)))
-            throw DriverError(u"The details were not called saved"_s);
+        tapSaveUntilCalledSaved(ui);
     });
     ASSERT_TRUE(wasKilled) << "The work failed before its end";
 
@@ -387,11 +392,7 @@ TEST_P(TabWorkKillTest, OutlivesAKillRightAfterDetailsAreCalledSaved)
         tab.work(ui);
         ui.tap("servicesTab");
 
-        // The tap, and one return to the event loop.
-        QMetaObject::invokeMethod(&ui.find("addDetailsButton"), "clicked");
-        processEvents();
-        if (!ui.shows(Texts::get(u"air.prompt.InspectionDetailsSaved"_s)))
-            throw DriverError(u"The details were not called saved"_s);
+        tapSaveUntilCalledSaved(ui);
     });
     ASSERT_TRUE(wasKilled) << "The work failed before its end";
 

@@ -106,6 +106,18 @@ protected:
         EXPECT_TRUE(PictureUtils::isPictureInImagesDirectory(picture));
         return expectedIDs;
     }
+
+    /// Signs in again and stores one more inspection, which then counts among `contents` too.
+    void storeOneMoreAndExpectAllWhole(std::map<QString, QByteArray>& contents)
+    {
+        signInWithLocations();
+        const QString newID = storeInspection(demo::cedarClinic);
+        BaseDAO().cleanUpDB();
+        waitForWrites();
+
+        expectListedWhole(contents, newID);
+        contents[newID] = contentOf(newID);
+    }
 };
 
 TEST_F(LostStoreFlow, ListsEveryInspectionAgainWithItsPicturesAndSaysSoOnce)
@@ -120,13 +132,7 @@ TEST_F(LostStoreFlow, ListsEveryInspectionAgainWithItsPicturesAndSaysSoOnce)
         restart([&] { lose(file); });
         EXPECT_TRUE(ui.shows(text("air.prompt.StoreRebuiltMessage")));
         ui.tap("okButton");
-        signInWithLocations();
-        const QString newID = storeInspection(demo::cedarClinic);
-        BaseDAO().cleanUpDB();
-        waitForWrites();
-
-        expectListedWhole(contents, newID);
-        contents[newID] = contentOf(newID);
+        storeOneMoreAndExpectAllWhole(contents);
     }
 
     open(routes::serviceLocationList({.viewSavedInspections = true}));
@@ -163,13 +169,7 @@ TEST_F(LostStoreFlow, ADamagedStoreIsSetAsideWholeAndEveryInspectionListedAgainA
         EXPECT_EQ(QFileInfo(aside).isDir(), QFileInfo::exists(aside + "/inside"_L1));
         EXPECT_EQ(readFile(aside + "-wal"_L1), log);
         EXPECT_TRUE(QFileInfo::exists(aside + "-shm"_L1));
-        signInWithLocations();
-        const QString newID = storeInspection(demo::cedarClinic);
-        BaseDAO().cleanUpDB();
-        waitForWrites();
-
-        expectListedWhole(contents, newID);
-        contents[newID] = contentOf(newID);
+        storeOneMoreAndExpectAllWhole(contents);
     }
 
     open(routes::serviceLocationList({.viewSavedInspections = true}));
