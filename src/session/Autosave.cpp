@@ -180,9 +180,9 @@ Stored Autosave::saveChanges()
     if (!inspection)
         return saveInspectionInProgress();
     emit aboutToSave();
+    retryUnsaved();
     if (!hasUnsavedChanges())
         return Stored::done();
-    retryUnsaved();
     return save(inspection);
 }
 

@@ -91,7 +91,7 @@ private:
 
 bool hasChangedSince(const Record& root, std::uint64_t epoch)
 {
-    return LaterChange(epoch).isIn(root);
+    return ChangeStamp::lastChange() > epoch && LaterChange(epoch).isIn(root);
 }
 
 } // namespace vz

@@ -16,8 +16,21 @@ public:
     /// Ends the current epoch, which it returns: whatever changes from now on is stamped later.
     static std::uint64_t startEpoch() { return s_epoch.fetch_add(1, std::memory_order_relaxed); }
 
+    /// The stamp for a change now. It also notes the epoch as one in which something changed, so that a question
+    /// about a graph in which nothing anywhere has changed since needs no walk.
+    static std::uint64_t stamp()
+    {
+        const std::uint64_t now = epoch();
+        if (s_lastChange.load(std::memory_order_relaxed) != now)
+            s_lastChange.store(now, std::memory_order_relaxed);
+        return now;
+    }
+    /// The epoch of the latest change of any record or list.
+    static std::uint64_t lastChange() { return s_lastChange.load(std::memory_order_relaxed); }
+
 private:
     static inline constinit std::atomic<std::uint64_t> s_epoch{1};
+    static inline constinit std::atomic<std::uint64_t> s_lastChange{0};
 };
 
 /// Whether `root`, or a record or list that it holds, changed after epoch `epoch`. Also when what changed was taken

@@ -63,7 +63,7 @@ protected:
         if (isSameValue(member, value))
             return;
         std::swap(member, value);
-        m_changedIn = ChangeStamp::epoch();
+        m_changedIn = ChangeStamp::stamp();
         effect();
         if (!m_observers.isEmpty())
             notify(name, value, member);

@@ -57,7 +57,7 @@ public:
 private:
     int sourceIndex(int index) const { return m_filter ? m_shown[index] : index; }
     void shiftShown(int from, int by);
-    void stamp() { m_changedIn = ChangeStamp::epoch(); }
+    void stamp() { m_changedIn = ChangeStamp::stamp(); }
 
     std::vector<Value> m_items;
     Conformer m_elementType;

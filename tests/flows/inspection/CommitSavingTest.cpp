@@ -339,6 +339,26 @@ TEST_F(CommitKillTest, AChangedCommittedEntryOutlivesAKillRightAfterItsEvent)
     EXPECT_EQ(entries.first()->ratingID(), demo::unacceptable.id);
 }
 
+TEST_F(CommitKillTest, DetailsAreCalledSavedOnlyOnceAChangeThatNoLeavingSavedIsOnTheDisk)
+{
+    const bool wasKilled = killedAfter([&](RunningApp& running) {
+        running.signIn(demo::field);
+        running.startInspection(demo::birchStreet);
+        running.open(routes::inspection());
+        tapSaveUntilCalledSaved(running.ui);
+        running.ui.advance(5s);
+        // A change that neither a commit nor leaving a field or a tab saves.
+        AppData::getInstance().currentInspection()->setClientNotes(u"Gate left open"_s);
+        tapSaveUntilCalledSaved(running.ui);
+    });
+    ASSERT_TRUE(wasKilled) << "The work failed before its end";
+
+    RunningApp next(device, clock, FormFactor::Phone);
+    const auto saved = theSavedInspection();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->clientNotes(), u"Gate left open"_s);
+}
+
 /// Work on a tab that no commit of entries touches, and what the stored inspection must hold of it.
 struct TabWork {
     const char* name;
