@@ -66,7 +66,7 @@ QuestionDisplayBase {
                 text: editor.initialText
                 placeholderText: Texts.get("heading.Answer")
                 minimumLines: 3
-                maximumLength: editor.maximumLength
+                maximumLength: editor.maximumLength || 32767
                 invalid: editor.showsInvalid
                 Accessible.name: editor.prompt
                 onTextChanged: if (activeFocus) editor.type(text)

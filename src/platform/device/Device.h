@@ -18,8 +18,8 @@ struct DeviceFacts {
 
     System system = System::Desktop;
     QString osDescription; ///< Name and version of the operating system.
-    QString model; ///< Empty where the device has none to name, as on a desktop.
-    QSize screenSize; ///< The full screen, in physical pixels.
+    QString model;         ///< Empty where the device has none to name, as on a desktop.
+    QSize screenSize;      ///< The full screen, in physical pixels.
     double screenDpi = 160;
 };
 

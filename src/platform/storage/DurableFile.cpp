@@ -128,9 +128,11 @@ bool makeFolderDurably(const QString& path, QString* error)
     if (parent != path && !makeFolderDurably(parent, error))
         return false;
     if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0) {
-        // It is there but no folder, since it failed the test above.
-        if (errno == EEXIST)
-            errno = ENOTDIR;
+        // Another thread may have made it since the test above; else something other than a folder is in its place.
+        const int cause = errno;
+        if (cause == EEXIST && QFileInfo(path).isDir())
+            return syncFolder(parent, error);
+        errno = cause == EEXIST ? ENOTDIR : cause;
         return failWithErrno(path, error);
     }
     return syncFolder(parent, error);

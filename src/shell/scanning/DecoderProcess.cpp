@@ -110,36 +110,54 @@ QString DecoderProcess::textOfCodeIn(const decoder::GreyFrame& frame)
     if (send(decoder::headerOf(frame), deadline) && send(frame.pixels, deadline))
         text = reply(deadline);
     if (!text) {
-        qCInfo(scanLog) << "The code reader failed on a frame of" << frame.width << "x" << frame.height;
+        const bool hasAnswered = m_hasAnswered;
         stop();
+        // One that exits of itself before its first answer cannot run here, as when a library is missing; one that a
+        // signal ended met a frame that it could not survive, and the next frame starts another at once.
+        if (!hasAnswered && WIFEXITED(m_endStatus))
+            backOff(howItEnded(m_endStatus));
+        else
+            qCInfo(scanLog) << "The code reader failed on a frame of" << frame.width << "x" << frame.height;
         return {};
     }
+    m_hasAnswered = true;
     return text->isEmpty() ? QString() : QString::fromUtf8(*text);
 }
 
 bool DecoderProcess::start()
 {
-    int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    if (steady_clock::now() < m_nextStart)
         return false;
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        backOff(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
     const int error = spawn(m_pid, m_command, ends[1]);
     ::close(ends[1]);
     if (error != 0) {
-        qCInfo(scanLog) << "The code reader" << m_command.value(0) << "cannot start:" << std::strerror(error);
         ::close(ends[0]);
         m_pid = -1;
+        backOff(QString::fromLocal8Bit(std::strerror(error)));
         return false;
     }
     m_socket = ends[0];
+    m_hasAnswered = false;
     return true;
+}
+
+void DecoderProcess::backOff(const QString& cause)
+{
+    qCInfo(scanLog).noquote() << "The code reader" << m_command.value(0) << "cannot start:" << cause
+                              << u"; tried again in %1 ms"_s.arg(startBackOff.count());
+    m_nextStart = steady_clock::now() + startBackOff;
 }
 
 void DecoderProcess::stop()
 {
     if (m_pid > 0 && !hasEnded()) {
         ::kill(m_pid, SIGKILL);
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        while (::waitpid(m_pid, &m_endStatus, 0) < 0 && errno == EINTR) {
         }
     }
     if (m_socket >= 0)
@@ -150,10 +168,9 @@ void DecoderProcess::stop()
 
 bool DecoderProcess::hasEnded()
 {
-    int status = 0;
-    if (::waitpid(m_pid, &status, WNOHANG) != m_pid)
+    if (::waitpid(m_pid, &m_endStatus, WNOHANG) != m_pid)
         return false;
-    qCInfo(scanLog).noquote() << "The code reader" << howItEnded(status);
+    qCInfo(scanLog).noquote() << "The code reader" << howItEnded(m_endStatus);
     m_pid = -1;
     return true;
 }

@@ -10,8 +10,9 @@
 namespace vz {
 
 /// The code reader in a process of its own (src/decoder), so that a frame on which the decoding library fails ends
-/// that process and not the application. It starts at the first frame and again at the first after it has ended.
-/// Each call waits for its answer: call it off the UI thread, and from one thread at a time.
+/// that process and not the application. It starts at the first frame and again at the first after it has ended;
+/// after a start that failed, not for a second. Each call waits for its answer: call it off the UI thread, and from
+/// one thread at a time.
 class DecoderProcess {
 public:
     /// The reader beside the application's executable.
@@ -33,7 +34,9 @@ public:
 private:
     using Deadline = std::chrono::steady_clock::time_point;
 
+    /// Only once the back-off of a failed start has passed.
     bool start();
+    void backOff(const QString& cause);
     /// Ends the reader, unless it has ended already, and collects it.
     void stop();
     bool hasEnded();
@@ -47,6 +50,11 @@ private:
     std::chrono::milliseconds m_patience;
     pid_t m_pid = -1;
     int m_socket = -1;
+    /// Of the last reader that has been collected, as `waitpid` gives it.
+    int m_endStatus = 0;
+    bool m_hasAnswered = false;
+    std::chrono::steady_clock::time_point m_nextStart;
+    static constexpr std::chrono::milliseconds startBackOff{1000};
 };
 
 } // namespace vz

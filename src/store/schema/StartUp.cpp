@@ -1,6 +1,7 @@
 #include "store/BaseDAO.h"
 
 #include "model/inspection/Inspection.h"
+#include "platform/storage/DurableFile.h"
 #include "store/inspections/Relisting.h"
 #include "store/inspections/Snapshot.h"
 #include "store/pictures/PictureUtils.h"
@@ -9,6 +10,8 @@
 #include "store/schema/Tables.h"
 #include "store/sql/Database.h"
 #include "store/sql/Transactions.h"
+
+#include <QFileInfo>
 
 namespace vz {
 namespace {
@@ -49,15 +52,33 @@ bool keepsFromWriting(StorageFault fault)
     return fault == StorageFault::Damaged || fault == StorageFault::InUse;
 }
 
+enum class Check { NotNeeded, Whole, Damaged, NotDone };
+
+/// A start reads only a few pages, so damage elsewhere shows only to a statement of the run, which leaves a mark. Then
+/// the next start looks through every page, as a whole check on each start would cost too long.
+Check checkOfDamageSeen()
+{
+    if (!QFileInfo::exists(Database::current().file().damageMark()))
+        return Check::NotNeeded;
+    const SQLResult check = Database::current().read(u"PRAGMA quick_check"_s);
+    if (check.failed())
+        return check.error->fault() == StorageFault::Damaged ? Check::Damaged : Check::NotDone;
+    return check.rows.size() == 1 && check.scalar().to<QString>() == "ok"_L1 ? Check::Whole : Check::Damaged;
+}
+
 } // namespace
 
 bool BaseDAO::createAndUpdateDatabase(StorageFault* fault) const
 {
-    StorageFault cause = StorageFault::Unknown;
-    bool isPrepared = prepareStore(false, cause);
+    const Check check = checkOfDamageSeen();
+    StorageFault cause = StorageFault::Damaged;
+    bool isPrepared = check != Check::Damaged && prepareStore(false, cause);
     // Its snapshots and pictures are whole, and only the store lists them.
-    if (!isPrepared && cause == StorageFault::Damaged && Database::current().setAside())
+    const bool isSetAside = !isPrepared && cause == StorageFault::Damaged && Database::current().setAside();
+    if (isSetAside)
         isPrepared = prepareStore(true, cause);
+    if (isPrepared && (isSetAside || check == Check::Whole))
+        std::ignore = removeFileDurably(Database::current().file().damageMark());
     if (!isPrepared && fault)
         *fault = cause;
     return isPrepared;

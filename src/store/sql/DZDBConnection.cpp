@@ -241,8 +241,16 @@ SQLResult DZDBConnection::run(const QueuedStatement& queued)
         VZSQLError error = errorOf(exception, Operation::Execute, m_database->getHandle(), queued.statementText());
         error.parameters.names = queued.parameterNames();
         error.parameters.values.assign(values.begin(), values.end());
+        noteIfDamaged(error);
         return {.error = std::move(error)};
     }
+}
+
+void DZDBConnection::noteIfDamaged(const VZSQLError& error) const
+{
+    if ((error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB) && !QFileInfo::exists(m_file.damageMark())
+        && !writeFileDurably(m_file.damageMark(), {}))
+        qCDebug(storeLog) << "The damage found cannot be noted" << qt_error_string(errno);
 }
 
 void DZDBConnection::close()
@@ -294,6 +302,7 @@ std::optional<VZSQLError> DZDBConnection::open()
         if (struct stat info{}; !error.systemError && ::stat(QFile::encodeName(m_file.path).constData(), &info) == 0
                                 && S_ISDIR(info.st_mode))
             error.systemError = EISDIR;
+        noteIfDamaged(error);
         return error;
     }
 }
@@ -320,6 +329,7 @@ std::optional<VZSQLError> DZDBConnection::control(const char* sql, Operation ope
         return {};
     } catch (const SQLite::Exception& exception) {
         auto error = errorOf(exception, operation, m_database->getHandle());
+        noteIfDamaged(error);
         if (sqlite3_get_autocommit(m_database->getHandle()) && isStorageFault(error))
             close();
         return error;

@@ -18,6 +18,10 @@ struct DatabaseFile {
     QString path;
     /// How long a statement is tried again while another connection holds the lock; less once a quit is requested.
     std::chrono::milliseconds lockTimeout = std::chrono::seconds(5);
+
+    /// Beside the file while a statement has found it damaged where a start does not read, until a start has checked
+    /// it whole or set it aside.
+    QString damageMark() const { return path + QLatin1StringView("-damage-seen"); }
 };
 
 /// One connection to the database, for one thread at a time. It opens when it is first needed and prepares each SQL
@@ -46,6 +50,8 @@ private:
     Q_DISABLE_COPY_MOVE(DZDBConnection)
 
     SQLResult run(const QueuedStatement& statement);
+    /// Notes on the disk that SQLite found the file damaged, so that the next start looks through all of it.
+    void noteIfDamaged(const VZSQLError& error) const;
     std::optional<VZSQLError> open();
     std::optional<VZSQLError> control(const char* sql, VZSQLError::Operation operation);
     static int waitForLock(void* connection, int attempt);

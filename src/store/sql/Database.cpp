@@ -7,9 +7,14 @@
 #include "store/sql/ResultAdapters.h"
 
 #include <QDir>
+#include <QLoggingCategory>
+
+#include <cerrno>
 
 namespace vz {
 namespace {
+
+Q_LOGGING_CATEGORY(storeLog, "vz.store", QtWarningMsg)
 
 /// A start that was killed while it set a file aside left its journals under the name that it took: the next one
 /// takes the same.
@@ -21,6 +26,14 @@ QString asideNameOf(const QString& path)
         if (!QFileInfo::exists(file.dir().filePath(name)))
             return file.dir().filePath(name);
     }
+}
+
+/// Whether a journal that could not follow its file may stay: it is not there, or it holds nothing of the store. The
+/// index of the log never does, as SQLite makes it anew from the log, and neither does an empty log, such as a reader
+/// makes beside a file whose log an earlier start, killed before it moved the file, has moved already.
+bool mayStay(const QString& journal, int cause)
+{
+    return cause == ENOENT || journal.endsWith("-shm"_L1) || QFileInfo(journal).size() == 0;
 }
 
 } // namespace
@@ -37,6 +50,7 @@ bool Database::doesDatabaseExist() const
 }
 
 // The journals go first: SQLite deletes the log of a file that has no pages, as a new one at the old name would be.
+// So the file moves only once its log has, and what moved goes back when anything fails.
 bool Database::setAside()
 {
     m_readConnection.close();
@@ -44,9 +58,23 @@ bool Database::setAside()
     m_runner.close({});
     m_runner.waitUntilIdle();
     const QString aside = asideNameOf(m_file.path);
-    for (const auto journal : {"-shm"_L1, "-wal"_L1})
-        std::ignore = renameDurably(m_file.path + journal, aside + journal);
-    return renameDurably(m_file.path, aside);
+    QStringList moved;
+    QString error;
+    for (const QString& suffix : {u"-shm"_s, u"-wal"_s}) {
+        if (renameDurably(m_file.path + suffix, aside + suffix, &error))
+            moved.append(suffix);
+        else if (!mayStay(m_file.path + suffix, errno))
+            return putBack(moved, aside, error);
+    }
+    return renameDurably(m_file.path, aside, &error) || putBack(moved, aside, error);
+}
+
+bool Database::putBack(const QStringList& moved, const QString& aside, const QString& error) const
+{
+    qCInfo(storeLog).noquote() << "The damaged store stays where it is:" << error;
+    for (const QString& suffix : moved)
+        std::ignore = renameDurably(aside + suffix, m_file.path + suffix);
+    return false;
 }
 
 SQLResult Database::read(QString sql, Parameters parameters)

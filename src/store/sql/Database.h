@@ -19,7 +19,7 @@ public:
     bool doesDatabaseExist() const;
     /// Moves a file that SQLite cannot read as a store out of the way, with its log and the log's index, under a name
     /// beside it that no earlier one took: "database-damaged-1.db" and so on. Nothing is deleted. The connections open
-    /// a new file when they are next used. False when the file stays where it was.
+    /// a new file when they are next used. False when the file stays where it was, with its journals beside it.
     [[nodiscard]] bool setAside();
 
     SQLRunner& sqlRunner() { return m_runner; }
@@ -43,6 +43,8 @@ public:
     const QStringList& sparedPictures() const { return m_sparedPictures; }
 
 private:
+    bool putBack(const QStringList& moved, const QString& aside, const QString& error) const;
+
     friend class BaseDAO;
     friend class WriteTransaction;
 

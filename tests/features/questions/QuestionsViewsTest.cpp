@@ -1,6 +1,7 @@
 #include "features/questions/QuestionDisplay.h"
 #include "features/questions/QuestionList.h"
 #include "features/questions/QuestionRoutes.h"
+#include "model/Constants.h"
 #include "model/inspection/Inspection.h"
 #include "session/AppData.h"
 #include "shell/InspectionEvents.h"
@@ -117,6 +118,16 @@ TEST_F(QuestionsTest, ValidTextIsInTheRecordWhileItsFieldStillHasTheFocus)
     EXPECT_EQ(remarks->answer(), u"Wet floor\nin the hall"_s);
     ui.type(partOf(temperature), u"-1x8-.5.0"_s);
     EXPECT_EQ(temperature->answer(), u"-18.50"_s);
+}
+
+// A megabyte laid out held the window for seconds.
+TEST_F(QuestionsTest, APasteIntoAnAnswerOfSeveralLinesWithoutAMaximumIsCutToTheLongestNote)
+{
+    remarks->setOptions({});
+    openTab();
+    ui.tap(partOf(remarks));
+    ui.paste(u"Wet floor by the east door. "_s.repeated(2000));
+    EXPECT_EQ(ui.textOf(partOf(remarks)).size(), Constants::LONGEST_NOTE);
 }
 
 TEST_F(QuestionsTest, ARefusedTextIsNoAnswerAndIsExplainedOnceItsFieldIsLeft)

@@ -4,6 +4,7 @@
 #include "features/workorders/compose/PlacePicker.h"
 #include "features/workorders/compose/RecipientPicker.h"
 #include "features/workorders/compose/WorkOrderNewView.h"
+#include "model/Constants.h"
 #include "support/app/AppFixture.h"
 #include "support/ui/GoneRows.h"
 #include "support/ui/Pickers.h"
@@ -178,6 +179,17 @@ TEST_F(NewWorkOrder, OfTheStaffCarriesAllThatWasEntered)
         EXPECT_EQ(postedText(key), value);
     EXPECT_EQ(posted(u"att_internal_0"), Value(false));
     EXPECT_FALSE(app().isShowing(routes::workOrderNew));
+}
+
+TEST_F(NewWorkOrder, CutsAPasteIntoEitherTextToTheLongestNoteBeforeItIsLaidOut)
+{
+    openForm(demo::dispatch);
+    chooseLocation(demo::harborPoint);
+    for (const char* input : {"messageInput", "internalNoteInput"}) {
+        ui.tap(input);
+        ui.paste(u"The door sticks. "_s.repeated(2000));
+        EXPECT_EQ(ui.textOf(input).size(), Constants::LONGEST_NOTE) << input;
+    }
 }
 
 TEST_F(NewWorkOrder, DropsAFieldsMarkOnceItHasWhatItLackedAndAddsNoneBeforeTheNextSend)

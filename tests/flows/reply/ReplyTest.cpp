@@ -1,6 +1,7 @@
 #include "ReplyFixture.h"
 #include "features/workorders/compose/FileAttachmentGroup.h"
 #include "features/workorders/compose/FileSizeText.h"
+#include "model/Constants.h"
 #include "model/VZResourceManager.h"
 #include "support/Faults.h"
 
@@ -33,6 +34,16 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(reply, Reply, bothDevices, deviceName);
+
+TEST_P(Reply, CutsAPasteIntoEitherTextToTheLongestNoteBeforeItIsLaidOut)
+{
+    openForm(demo::dispatch, demo::ceilingLeak, "replyBtn");
+    for (const char* input : {"messageInput", "internalNoteInput"}) {
+        ui.tap(input);
+        ui.paste(u"The tiles are in. "_s.repeated(2000));
+        EXPECT_EQ(ui.textOf(input).size(), Constants::LONGEST_NOTE) << input;
+    }
+}
 
 TEST_P(Reply, OfTheStaffCarriesBothTextsTheAnswersAndTheFilesThatWereKept)
 {

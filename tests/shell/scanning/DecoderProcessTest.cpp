@@ -1,13 +1,17 @@
 #include "shell/scanning/DecoderProcess.h"
 #include "platform/Literals.h"
+#include "platform/storage/DurableFile.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace vz::test {
 namespace {
@@ -69,6 +73,52 @@ TEST(DecoderProcess, AReaderThatFailsOnAFrameIsEndedAndTheFrameReadsAsNoCode)
         EXPECT_LT(steady_clock::now() - start, 2s) << failure;
         EXPECT_EQ(reader.pid(), -1) << failure;
     }
+}
+
+/// The lines that the code reader logs about starting, while it lives.
+class StartLog {
+public:
+    StartLog() { previous = qInstallMessageHandler(&StartLog::take); }
+    ~StartLog() { qInstallMessageHandler(previous); }
+    static inline int lines = 0;
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains("cannot start"_L1))
+            ++lines;
+        previous(type, context, message);
+    }
+    static inline QtMessageHandler previous = nullptr;
+};
+
+TEST(DecoderProcess, AReaderThatCannotStartIsTriedAgainOnlyAfterASecondAndSaysSoOnce)
+{
+    const QTemporaryDir folder;
+    const QString starts = folder.filePath(u"starts"_s);
+    const struct {
+        const char* failure;
+        QStringList command;
+    } failures[] = {
+        {"it is not there", {u"/no/such/reader"_s}},
+        {"it exits at once", standIn(qPrintable(u"echo started >>'%1'; exit 127"_s.arg(starts)))},
+    };
+    for (const auto& [failure, command] : failures) {
+        SCOPED_TRACE(failure);
+        const StartLog log;
+        StartLog::lines = 0;
+        DecoderProcess reader(command, 300ms);
+        const auto first = steady_clock::now();
+        for (int frame = 0; frame < 30; ++frame)
+            EXPECT_TRUE(reader.textOfCodeIn(blank).isNull());
+        ASSERT_LT(steady_clock::now() - first, 900ms) << "the frames came within the back-off";
+        EXPECT_EQ(StartLog::lines, 1);
+
+        std::this_thread::sleep_until(first + 1100ms);
+        EXPECT_TRUE(reader.textOfCodeIn(blank).isNull());
+        EXPECT_EQ(StartLog::lines, 2);
+    }
+    EXPECT_EQ(readFile(starts), "started\nstarted\n");
 }
 
 TEST(DecoderProcess, AFrameOnWhichTheDecodingLibraryAbortsCostsOnlyThatFrame)

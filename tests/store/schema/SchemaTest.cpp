@@ -325,6 +325,75 @@ TEST_F(SchemaTest, AFileThatIsNoStoreIsSetAsideUntouchedAndAStoreMadeInItsPlace)
     }
 }
 
+TEST_F(SchemaTest, DamageThatNoStartReadsSetsTheStoreAsideAtTheStartAfterAReadHasMetIt)
+{
+    ASSERT_TRUE(start());
+    run(R"(WITH RECURSIVE row(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM row WHERE number < 2000)
+           INSERT INTO predefinedText (predefinedTextID, messageDetailID, param1)
+           SELECT number, number, printf('%.500c', 'x') FROM row)");
+    database.reset();
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_GT(size, 200 * 4096);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(size - 20 * 4096));
+        file.write(QByteArray(20 * 4096, '\x5a'));
+    }
+    const auto damaged = readFile(path);
+    const QString mark = path + "-damage-seen"_L1;
+    const QString aside = QFileInfo(path).dir().filePath(u"database-damaged-1.db"_s);
+
+    EXPECT_TRUE(start()) << "no start reads those pages";
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    const SQLResult read = database->read(u"SELECT count(*) FROM predefinedText WHERE param1 LIKE 'x%'"_s);
+    ASSERT_TRUE(read.failed());
+    EXPECT_EQ(read.error->fault(), StorageFault::Damaged);
+    ASSERT_TRUE(QFileInfo::exists(mark));
+    EXPECT_FALSE(QFileInfo(mark).permissions() & (QFile::ReadGroup | QFile::ReadOther)) << "owner-only";
+
+    EXPECT_TRUE(start());
+    EXPECT_EQ(readFile(aside), damaged);
+    EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::StoreSetAside);
+    EXPECT_THAT(rows("SELECT count(*) FROM predefinedText"), ElementsAre("0"));
+    EXPECT_FALSE(QFileInfo::exists(mark));
+
+    // A mark beside a store that the check finds whole is all that goes.
+    ASSERT_TRUE(writeFileDurably(mark, {}));
+    EXPECT_TRUE(start());
+    EXPECT_FALSE(QFileInfo::exists(mark));
+    EXPECT_EQ(QFileInfo(path).dir().entryList({u"*damaged-2*"_s}), QStringList());
+}
+
+TEST_F(SchemaTest, ADamagedStoreWhoseLogCannotMoveStaysWhereItIsWithItsJournals)
+{
+    database.reset();
+    const QByteArray damaged(8192, 'x');
+    const QByteArray log = "the log of the damaged store";
+    ASSERT_TRUE(writeFileDurably(path, damaged) && writeFileDurably(path + "-wal"_L1, log)
+                && writeFileDurably(path + "-shm"_L1, {}));
+    const QString aside = QFileInfo(path).dir().filePath(u"database-damaged-1.db"_s);
+    ASSERT_TRUE(QDir().mkpath(aside + "-wal/in the way"_L1));
+    database.emplace();
+
+    StorageFault fault = StorageFault::Unknown;
+    EXPECT_FALSE(BaseDAO().createAndUpdateDatabase(&fault));
+    EXPECT_EQ(fault, StorageFault::Damaged);
+    EXPECT_EQ(readFile(path), damaged);
+    EXPECT_EQ(readFile(path + "-wal"_L1), log);
+    EXPECT_TRUE(QFileInfo::exists(path + "-shm"_L1));
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    EXPECT_FALSE(QFileInfo::exists(aside + "-shm"_L1));
+
+    // A start killed before it moved the file left its log there, and a reader made an empty one beside the file since.
+    database.reset();
+    ASSERT_TRUE(QDir(aside + "-wal"_L1).removeRecursively() && QFile::rename(path + "-wal"_L1, aside + "-wal"_L1)
+                && writeFileDurably(path + "-wal"_L1, {}));
+    database.emplace();
+    EXPECT_TRUE(BaseDAO().createAndUpdateDatabase());
+    EXPECT_EQ(readFile(aside), damaged);
+    EXPECT_EQ(readFile(aside + "-wal"_L1), log);
+}
+
 TEST_F(SchemaTest, AStoreThatIsHeldOrOnAFullDiskIsNeverSetAside)
 {
     makeStore(1);

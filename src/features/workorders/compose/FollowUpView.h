@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/workorders/compose/WorkOrderDataManager.h"
+#include "model/Constants.h"
 #include "model/workorders/Message.h"
 #include "shell/NotifiedWorkOrders.h"
 #include "ui/kit/dialogs/BusyWait.h"
@@ -20,11 +21,13 @@ class FollowUpView : public vz::View, public DraftHolder {
     /// False when the view was opened without a work order, and then there is nothing to load or send.
     Q_PROPERTY(bool hasWorkOrder READ hasWorkOrder NOTIFY messageChanged)
     Q_PROPERTY(bool isLoaded MEMBER m_isLoaded NOTIFY isLoadedChanged)
+    Q_PROPERTY(int longestText READ longestText CONSTANT)
 public:
     QString subject() const { return m_message->subject(); }
     QString serviceLocationName() const { return m_message->serviceLocationName(); }
     bool isClient() const { return m_service.isClient(); }
     bool hasWorkOrder() const { return !m_message->id().isEmpty(); }
+    static int longestText() { return Constants::LONGEST_NOTE; }
 
     Q_INVOKABLE void send();
     void goBack() override { pop(Transition::UncoverDown); }

@@ -133,6 +133,7 @@ WorkOrderNewView {
                 TextArea {
                     id: message
                     objectName: "messageInput"
+                    maximumLength: view.longestText
                     Accessible.name: Texts.get("air.prompt.TabMessage")
                     onTextChanged: if (messageField.missing) view.recheckMarks()
                 }
@@ -154,6 +155,7 @@ WorkOrderNewView {
                 TextArea {
                     objectName: "internalNoteInput"
                     minimumLines: 2
+                    maximumLength: view.longestText
                     Accessible.name: Texts.get("prompt.InternalNote")
                 }
             }

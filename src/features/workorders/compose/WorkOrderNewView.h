@@ -2,6 +2,7 @@
 
 #include "features/workorders/compose/KeptAnswers.h"
 #include "features/workorders/compose/WorkOrderDraft.h"
+#include "model/Constants.h"
 #include "model/locations/ServiceLocationBase.h"
 #include "platform/device/Timer.h"
 #include "shell/NotifiedWorkOrders.h"
@@ -33,6 +34,7 @@ class WorkOrderNewView : public vz::View, public DraftHolder {
     /// The parts that the last try to send found lacking (`WorkOrderDraft::missing`) and that still lack it, each
     /// mapped to true.
     Q_PROPERTY(QVariantMap missingParts READ missingParts NOTIFY stateChanged)
+    Q_PROPERTY(int longestText READ longestText CONSTANT)
 public:
     using View::View;
 
@@ -47,6 +49,7 @@ public:
     bool canSend() const;
     bool isSending() const { return m_sendWait.isActive(); }
     QVariantMap missingParts() const;
+    static int longestText() { return Constants::LONGEST_NOTE; }
     /// A chosen location stands for all that depends on it: places, recipients, message types and answers.
     bool holdsDraft() const override;
 

@@ -27,6 +27,7 @@ WorkOrderReplyView {
             TextArea {
                 objectName: "messageInput"
                 minimumLines: 5
+                maximumLength: view.longestText
                 Accessible.name: Texts.get("air.prompt.TabMessage")
                 onTextChanged: view.recheckText()
             }
@@ -41,6 +42,7 @@ WorkOrderReplyView {
             TextArea {
                 objectName: "internalNoteInput"
                 minimumLines: view.isInternal ? 5 : 2
+                maximumLength: view.longestText
                 placeholderText: Texts.get("air.prompt.InternalNoteHint")
                 Accessible.name: Texts.get("prompt.InternalNote")
                 onTextChanged: view.recheckText()
