@@ -228,5 +228,23 @@ TEST_P(ToolsTest, OnAPhoneTheBarsMakeRoomWhileTheUserScrollsDown)
     EXPECT_EQ(ui.find("servicesList").property("contentY"), position);
 }
 
+TEST_P(ToolsTest, TheSavedNoticeStandsClearOfTheBarsAtTheBottomAlsoWhileTheyComeBack)
+{
+    inspect(demo::harborPoint);
+    ui.drag("servicesList", {0, -200});
+    ui.tap("addDetailsButton");
+    ui.advance(1s);
+    ASSERT_TRUE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
+
+    const QQuickItem& card = ui.find("toastCard");
+    const qreal bottom = card.mapRectToScene(card.boundingRect()).bottom();
+    for (const char* bar : {"tabBar", "buttonBar"}) {
+        const QQuickItem& shown = ui.find(bar);
+        if (shown.y() > 0)
+            EXPECT_LE(bottom, shown.mapToScene({0, 0}).y()) << bar;
+    }
+    EXPECT_GT(bottom, ui.find("servicesList").mapToScene({0, 0}).y() + 100) << "near the bottom still";
+}
+
 } // namespace
 } // namespace vz::test
