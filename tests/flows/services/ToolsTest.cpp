@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 #include "store/InspectionDAO.h"
+#include "support/ui/ListCards.h"
 #include "support/ui/Pickers.h"
 #include "ui/navigation/Callout.h"
 
@@ -244,6 +245,22 @@ TEST_P(ToolsTest, TheSavedNoticeStandsClearOfTheBarsAtTheBottomAlsoWhileTheyCome
             EXPECT_LE(bottom, shown.mapToScene({0, 0}).y()) << bar;
     }
     EXPECT_GT(bottom, ui.find("servicesList").mapToScene({0, 0}).y() + 100) << "near the bottom still";
+}
+
+TEST_P(ToolsTest, CommittedDetailsStandInACardOnATabletAndSwipeAwayThere)
+{
+    inspect(demo::harborPoint);
+    for (const char* rating : {"10", "9"}) {
+        tapIn(burnishFloors, rating);
+        ui.tap("addDetailsButton");
+    }
+    tapIn(burnishFloors, "detailsButton");
+    EXPECT_EQ(showsRowsInACard(ui, ui.find("detailsList")), isTablet());
+
+    ui.drag(*ui.findAll("detailRow").first(), {120, 0});
+    ui.tap("deleteButton");
+    EXPECT_EQ(ui.findAll("detailRow").size(), 1);
+    EXPECT_EQ(service(burnishFloors)->details().size(), 1);
 }
 
 } // namespace
