@@ -27,6 +27,8 @@ class View : public QQuickItem {
     Q_PROPERTY(QQuickItem* actionBar READ actionBar WRITE setActionBar NOTIFY actionBarChanged)
     Q_PROPERTY(bool retained MEMBER m_retained NOTIFY retainedChanged)
     Q_PROPERTY(bool tabBarVisible MEMBER m_tabBarVisible NOTIFY tabBarVisibleChanged)
+    /// A bar that the view keeps along its bottom edge, such as a row of tools: notices stand above it while it shows.
+    Q_PROPERTY(QQuickItem* bottomBar MEMBER m_bottomBar NOTIFY bottomBarChanged)
     Q_PROPERTY(bool active READ isActive NOTIFY activeChanged)
     /// How much of the view's left side the list pane of a split view covers now: what stands in the middle of the
     /// view keeps to the rest.
@@ -46,6 +48,7 @@ public:
     bool isActive() const { return m_active; }
     bool isRetained() const { return m_retained; }
     bool isTabBarVisible() const { return m_tabBarVisible; }
+    QQuickItem* bottomBar() const { return m_bottomBar; }
     qreal coveredWidth() const;
     template <typename Data>
     bool is(Route<Data> route) const
@@ -97,6 +100,7 @@ signals:
     void actionBarChanged();
     void retainedChanged();
     void tabBarVisibleChanged();
+    void bottomBarChanged();
     void activeChanged();
     void coveredWidthChanged();
 
@@ -139,6 +143,7 @@ private:
     QPointer<SplitViewNavigator> m_coveringSplit;
     QQuickItem* m_contentItem;
     QQuickItem* m_actionBar = nullptr;
+    QQuickItem* m_bottomBar = nullptr;
     bool m_retained = false;
     bool m_tabBarVisible = true;
     bool m_active = false;

@@ -1,5 +1,6 @@
 #include "DetailsFixture.h"
 #include "features/workorders/InboxState.h"
+#include "support/ui/ListCards.h"
 #include "ui/kit/pickers/DateSpinner.h"
 #include "ui/theme/Texts.h"
 
@@ -159,6 +160,7 @@ TEST_P(GeneralTab, LetsAClientReadButChangeNothing)
     const QStringList places = ui.texts(&ui.find("detailList"));
     EXPECT_EQ(places.size(), 3);
     EXPECT_EQ(places.filter(demo::secondFloor.name + " - "_L1).size(), 2);
+    EXPECT_EQ(showsRowsInACard(ui, ui.find("detailList")), isTablet());
 }
 
 } // namespace

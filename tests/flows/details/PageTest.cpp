@@ -2,6 +2,7 @@
 #include "features/workorders/InboxState.h"
 #include "features/workorders/details/MessageDetailMessageView.h"
 #include "support/ui/GoneRows.h"
+#include "support/ui/ListCards.h"
 
 namespace vz::test {
 namespace {
@@ -36,6 +37,7 @@ TEST_P(Page, ShowsTheThreadAndOpensItsDeficienciesAndFiles)
     server.forgetRequests();
     ui.tap("viewDeficienciesBtn");
     EXPECT_EQ(ui.find("deficiencyList").property("count"), 2 + 4);
+    EXPECT_EQ(showsRowsInACard(ui, ui.find("deficiencyList")), isTablet());
     ui.back();
     EXPECT_TRUE(ui.shows("replyBtn"));
     EXPECT_FALSE(page().isLoading());

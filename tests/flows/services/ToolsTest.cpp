@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 #include "store/InspectionDAO.h"
+#include "support/ui/ListCards.h"
 #include "support/ui/Pickers.h"
 #include "ui/navigation/Callout.h"
 
@@ -226,6 +227,40 @@ TEST_P(ToolsTest, OnAPhoneTheBarsMakeRoomWhileTheUserScrollsDown)
     ui.tap("addDetailsButton");
     EXPECT_TRUE(ui.shows("tabBar"));
     EXPECT_EQ(ui.find("servicesList").property("contentY"), position);
+}
+
+TEST_P(ToolsTest, TheSavedNoticeStandsClearOfTheBarsAtTheBottomAlsoWhileTheyComeBack)
+{
+    inspect(demo::harborPoint);
+    ui.drag("servicesList", {0, -200});
+    ui.tap("addDetailsButton");
+    ui.advance(1s);
+    ASSERT_TRUE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
+
+    const QQuickItem& card = ui.find("toastCard");
+    const qreal bottom = card.mapRectToScene(card.boundingRect()).bottom();
+    for (const char* bar : {"tabBar", "buttonBar"}) {
+        const QQuickItem& shown = ui.find(bar);
+        if (shown.y() > 0)
+            EXPECT_LE(bottom, shown.mapToScene({0, 0}).y()) << bar;
+    }
+    EXPECT_GT(bottom, ui.find("servicesList").mapToScene({0, 0}).y() + 100) << "near the bottom still";
+}
+
+TEST_P(ToolsTest, CommittedDetailsStandInACardOnATabletAndSwipeAwayThere)
+{
+    inspect(demo::harborPoint);
+    for (const char* rating : {"10", "9"}) {
+        tapIn(burnishFloors, rating);
+        ui.tap("addDetailsButton");
+    }
+    tapIn(burnishFloors, "detailsButton");
+    EXPECT_EQ(showsRowsInACard(ui, ui.find("detailsList")), isTablet());
+
+    ui.drag(*ui.findAll("detailRow").first(), {120, 0});
+    ui.tap("deleteButton");
+    EXPECT_EQ(ui.findAll("detailRow").size(), 1);
+    EXPECT_EQ(service(burnishFloors)->details().size(), 1);
 }
 
 } // namespace

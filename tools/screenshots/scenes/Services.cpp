@@ -26,6 +26,10 @@ const AppScene services(u"ServicesView"_s, [](RunningApp& running, Studio& studi
     ui.tap("titleButton");
     studio.shoot(ui, u"information"_s);
     ui.back();
+    ui.tap("addDetailsButton");
+    ui.advance(1s);
+    studio.shoot(ui, u"saved"_s);
+    ui.advance(3s);
 
     ui.tap("markAllButton");
     ui.tap(ui.find("ratingButton", &ui.find("ratingSystem")));

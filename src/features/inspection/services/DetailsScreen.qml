@@ -17,12 +17,30 @@ DetailsView {
     ItemHeading { id: heading; text: screen.itemName }
 
     SwipeToDeleteList {
+        id: list
+
+        // Tablets show the details in a card, as their other lists of facts.
+        readonly property bool inCard: ScreenFacts.isTablet
+
         objectName: "detailsList"
         anchors.fill: parent
         anchors.topMargin: heading.height
         anchors.bottomMargin: hint.height
+        topMargin: inCard ? card.margin : 0
+        bottomMargin: inCard ? card.margin : 0
         model: screen.details
-        delegate: DetailItemRenderer { view: screen }
+        delegate: DetailItemRenderer {
+            view: screen
+            x: list?.inCard ? card.x : 0
+            width: list?.inCard ? card.width : list?.width ?? 0
+            drawTop: false
+            drawBottom: false
+            // The delete button reaches over the card's rounded ends.
+            deleteTopOverhang: list?.inCard && index === 0 ? Theme.radius : 0
+            deleteBottomOverhang: list?.inCard && index === list.count - 1 ? Theme.radius : 0
+        }
+
+        ListCard { id: card; list: list; visible: list.inCard && list.count > 0 }
     }
 
     Label {

@@ -10,6 +10,7 @@ ServicesView {
     readonly property real calloutWidth: Math.min(width - 16, 500)
 
     retained: true
+    bottomBar: ScreenFacts.isTablet ? null : buttonBar
     actionBar: RatedItemsBar { view: screen; title: Texts.get("prompt.Services") }
     onServiceFound: row => list.positionViewAtIndex(row, ListView.Beginning)
 

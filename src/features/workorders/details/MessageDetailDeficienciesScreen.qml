@@ -11,9 +11,18 @@ MessageDetailDeficienciesView {
     }
 
     RowList {
+        id: list
+
+        // Tablets show the deficiencies in a card, as their other lists of facts.
+        readonly property bool inCard: ScreenFacts.isTablet
+
         objectName: "deficiencyList"
         anchors.fill: parent
+        topMargin: inCard ? card.margin : 0
+        bottomMargin: inCard ? card.margin : 0
         model: view.rows
+
+        ListCard { id: card; list: list; visible: list.inCard && list.count > 0 }
 
         delegate: Column {
             id: row
@@ -22,7 +31,8 @@ MessageDetailDeficienciesView {
             required property var labels
             required property var values
 
-            width: view.width
+            x: list?.inCard ? card.x : 0
+            width: list?.inCard ? card.width : list?.width ?? 0
 
             DeficiencyAreaItemRenderer {
                 width: row.width

@@ -11,6 +11,7 @@ MessageDetailsView {
     readonly property real inset: Math.max(Theme.space, Math.round((width - Theme.cardRowWidth) / 2) + Theme.spaceMedium)
 
     retained: true
+    bottomBar: buttonBar
     actionBar: ActionBar {
         title: view.title
         navigation: [
@@ -102,6 +103,7 @@ MessageDetailsView {
         }
 
         Rectangle {
+            id: buttonBar
             objectName: "buttonBar"
             visible: view.showsButtonBar
             implicitHeight: buttons.y + buttons.height + (ScreenFacts.hasScreenNotch ? Theme.space : 0)

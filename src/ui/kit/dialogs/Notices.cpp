@@ -2,8 +2,6 @@
 
 #include "platform/Literals.h"
 #include "ui/kit/dialogs/ToastMessage.h"
-#include "ui/navigation/Events.h"
-#include "ui/navigation/SplitViewNavigator.h"
 #include "ui/navigation/Stage.h"
 #include "ui/theme/IconText.h"
 #include "ui/theme/Texts.h"
@@ -31,22 +29,11 @@ Dialog* findOpen(const QString& kind, QQuickItem* owner, const QString& message)
     return nullptr;
 }
 
-/// Where a split view shows the owner's pane beside another, that pane; otherwise nothing, for the whole window.
-QRectF paneOf(QQuickItem* owner)
-{
-    SplitViewNavigator* split = SplitViewNavigator::of(owner);
-    for (QQuickItem* item = owner; split && item; item = containerOf(item)) {
-        if (item == &split->leftNavigator() || item == &split->rightNavigator())
-            return item->mapRectToScene(item->boundingRect());
-    }
-    return {};
-}
-
 } // namespace
 
 void showToast(QQuickItem* owner, const QString& message)
 {
-    Stage::of(owner).shared<ToastMessage>(u"ToastMessage"_s).show(message, paneOf(owner));
+    Stage::of(owner).shared<ToastMessage>(u"ToastMessage"_s).show(message, owner);
 }
 
 void showMessage(QQuickItem* owner, const DialogText& text, Callback<> onClosed)

@@ -13,12 +13,14 @@ ToastMessageBase {
     opacity: progress
 
     Rectangle {
-        readonly property real areaX: toast.area.width > 0 ? toast.area.x : 0
-        readonly property real areaWidth: toast.area.width > 0 ? toast.area.width : toast.width
+        readonly property bool hasArea: toast.area.width > 0 && toast.area.height > 0
+        readonly property real areaX: hasArea ? toast.area.x : 0
+        readonly property real areaWidth: hasArea ? toast.area.width : toast.width
+        readonly property real areaBottom: hasArea ? toast.area.y + toast.area.height : toast.height
 
         objectName: "toastCard"
         x: Math.round(areaX + (areaWidth - width) / 2)
-        y: parent.height - height - 80 + Theme.spaceMedium * (1 - toast.progress)
+        y: Math.round(areaBottom - height - Theme.spaceLarge + Theme.spaceMedium * (1 - toast.progress))
         width: Math.max(200, Math.min(Math.ceil(label.implicitWidth), areaWidth - 2 * Theme.space, Theme.readingWidth))
         height: label.height
         radius: Theme.radiusLarge

@@ -1,7 +1,7 @@
 import QtQuick
 import Vadezod.Ui
 
-// A glyph before one line of text. It shows no press.
+// A glyph before one line of text, above an inset rule unless `drawBottom` is false. It shows no press.
 ItemRenderer {
     id: row
 
@@ -39,6 +39,7 @@ ItemRenderer {
             y: parent.height - height
             width: parent.width - 2 * x
             height: Theme.hairline
+            visible: row.drawBottom
             color: Theme.insetRule
         }
     }
