@@ -1,4 +1,5 @@
 #include "bench/Figure.h"
+#include "platform/Workers.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     qputenv("LC_ALL", "C.UTF-8");
     const QGuiApplication application(argc, argv);
+    const vz::WorkerPool workers;
     const QStringList wanted = application.arguments().mid(1);
 
     for (const auto* figure : vz::bench::Figure::all()) {

@@ -8,6 +8,7 @@
 #include "platform/storage/SystemKeychain.h"
 #include "shell/camera/Camera.h"
 #include "shell/pictures/FilePicker.h"
+#include "platform/Workers.h"
 
 #include <QGuiApplication>
 
@@ -24,6 +25,8 @@ QStringList argumentsOf(int argc, char** argv)
 // A later start only hands its link over, so the other options matter only to the copy that runs.
 int run(const StartPlace& place, const QStringList& arguments)
 {
+    // Before all that gives it work, so that it is gone after them.
+    WorkerPool workers;
     DataFolderClaim dataFolder(place.dataFolder);
     if (const auto exit = dataFolder.claim(place.invokeUrl))
         return exit->report();

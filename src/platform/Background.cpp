@@ -1,7 +1,8 @@
 #include "platform/Background.h"
 
+#include "platform/Workers.h"
+
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <map>
 
@@ -18,11 +19,13 @@ void detail::runInBackground(std::function<void()> work, std::function<void()> f
     static quint64 lastTicket = 0;
     const quint64 ticket = ++lastTicket;
     finishers.emplace(ticket, std::move(finish));
-    QThreadPool::globalInstance()->start([work = std::move(work), ticket, application = qApp] {
+    auto task = [work = std::move(work), ticket, application = qApp] {
         work();
         QMetaObject::invokeMethod(
             application, [ticket] { finishers.extract(ticket).mapped()(); }, Qt::QueuedConnection);
-    });
+    };
+    if (!WorkerPool::current().start(task))
+        task();
 }
 
 bool isComputingInBackground()

@@ -1,92 +1,122 @@
 #include "platform/Workers.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <system_error>
-#include <thread>
-#include <vector>
+#include <utility>
 
-#include <unistd.h>
+namespace vz {
 
-namespace vz::detail {
+WorkerPool::WorkerPool(size_t largestCount) : m_largestCount(std::max<size_t>(1, largestCount)) {}
 
-namespace {
-
-class Workers {
-public:
-    /// Those of this process. A child made by fork() has none of its parent's threads, and maybe a lock that one of
-    /// them held, so it makes its own; the parent's are left as they are.
-    static Workers& shared()
-    {
-        static std::atomic<Workers*> current = nullptr;
-        Workers* workers = current.load();
-        if (!workers || workers->m_process != getpid()) {
-            auto made = std::unique_ptr<Workers>(new Workers);
-            // Another thread of this process may have made them meanwhile; then those are these.
-            if (current.compare_exchange_strong(workers, made.get()))
-                workers = made.release();
-        }
-        return *workers;
-    }
-
-    bool start(std::function<void()> task)
+WorkerPool::~WorkerPool()
+{
     {
         const std::scoped_lock lock(m_mutex);
-        if (m_idle <= m_tasks.size() && m_threads.size() < largestCount()) {
-            try {
-                m_threads.emplace_back([this] { work(); });
-            } catch (const std::system_error&) {
-                if (m_threads.empty())
-                    return false;
-            }
-        }
-        m_tasks.push_back(std::move(task));
-        m_wake.notify_one();
-        return true;
+        m_isEnding = true;
     }
-
-private:
-    // Those in use last as long as the process, waiting, and never touch what the process destroys as it ends.
-    Workers() = default;
-    ~Workers() = default;
-    Q_DISABLE_COPY_MOVE(Workers)
-    friend std::default_delete<Workers>;
-
-    static size_t largestCount() { return std::max(2U, std::thread::hardware_concurrency()); }
-
-    void work()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return !m_tasks.empty(); });
-            --m_idle;
-            auto task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks;
-    std::vector<std::thread> m_threads;
-    size_t m_idle = 0;
-    const pid_t m_process = getpid();
-};
-
-} // namespace
-
-bool startOnWorker(std::function<void()> task)
-{
-    return Workers::shared().start(std::move(task));
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
 }
 
-} // namespace vz::detail
+size_t WorkerPool::defaultCount()
+{
+    return std::max(4U, std::thread::hardware_concurrency());
+}
+
+bool WorkerPool::start(std::function<void()> task)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (m_idle <= m_tasks.size() && m_threads.size() < m_largestCount) {
+        try {
+            m_threads.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+            if (m_threads.empty())
+                return false;
+        }
+    }
+    m_tasks.push_back(std::move(task));
+    m_wake.notify_one();
+    return true;
+}
+
+void WorkerPool::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        ++m_idle;
+        m_wake.wait(lock, [this] { return !m_tasks.empty() || m_isEnding; });
+        --m_idle;
+        // What was queued still runs: its giver may wait for it.
+        if (m_tasks.empty())
+            return;
+        auto task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        lock.unlock();
+        task();
+        task = nullptr;
+        lock.lock();
+    }
+}
+
+void WorkGroup::start(std::function<void()> task)
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        ++m_running;
+    }
+    auto counted = [this, task = std::move(task)] {
+        task();
+        finished();
+    };
+    if (!WorkerPool::current().start(counted))
+        counted();
+}
+
+void WorkGroup::waitForDone()
+{
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return m_running == 0; });
+}
+
+void WorkGroup::finished()
+{
+    const std::scoped_lock lock(m_mutex);
+    if (--m_running == 0)
+        m_done.notify_all();
+}
+
+void WorkLane::start(std::function<void()> task)
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        if (std::exchange(m_isRunning, true))
+            return;
+    }
+    if (!WorkerPool::current().start([this] { runQueued(); }))
+        runQueued();
+}
+
+void WorkLane::waitForDone()
+{
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return !m_isRunning; });
+}
+
+void WorkLane::runQueued()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_tasks.empty()) {
+        auto task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        lock.unlock();
+        task();
+        task = nullptr;
+        lock.lock();
+    }
+    m_isRunning = false;
+    m_done.notify_all();
+}
+
+} // namespace vz

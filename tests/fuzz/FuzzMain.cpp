@@ -1,6 +1,7 @@
 #include "FuzzTarget.h"
 #include "platform/Literals.h"
 #include "support/ManualClock.h"
+#include "platform/Workers.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     int applicationArgc = 1;
     const QGuiApplication application(applicationArgc, argv);
+    const vz::WorkerPool workers;
     const vz::test::ManualClock clock; // Records read the time as they are made.
     if (argc == 3 && std::string_view(argv[1]) == "--write-seeds")
         return writeSeeds(QString::fromLocal8Bit(argv[2]));

@@ -1,5 +1,7 @@
 #include "support/Faults.h"
 
+#include "platform/Workers.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -15,7 +17,10 @@ namespace {
 
 [[noreturn]] void runAndExit(const std::function<void()>& work) noexcept
 {
-    work();
+    {
+        const WorkerPool workers; // The parent's threads are missing here.
+        work();
+    }
     _exit(EXIT_SUCCESS);
 }
 

@@ -1,3 +1,5 @@
+#include "platform/Workers.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
     qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0"); // Not UTC, so that mixing up local time and UTC shows.
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
+    const vz::WorkerPool workers;
     qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "devserver/data/DataSets.h"
 #include "platform/Settings.h"
 #include "platform/device/Clock.h"
+#include "platform/Workers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ void announce(DevServer& server, const QString& password)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
+    const WorkerPool workers;
     const Options options = readOptions(application);
     if (!options.pictureFolder.isEmpty()) {
         if (!demo::writeCameraPictures(options.pictureFolder, Settings::builtIn().webDomain))

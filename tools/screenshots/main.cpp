@@ -1,4 +1,5 @@
 #include "screenshots/Scene.h"
+#include "platform/Workers.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     const QGuiApplication application(argc, argv);
+    const vz::WorkerPool workers;
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) { report(message); });
 
     QCommandLineParser parser;

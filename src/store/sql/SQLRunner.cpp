@@ -45,11 +45,9 @@ struct SQLRunner::PendingStatement {
 };
 
 SQLRunner::SQLRunner(DatabaseFile file, int maxReadConnections)
-    : m_file(std::move(file)), m_blockingConnection(m_file, DZDBConnection::Mode::Create)
-{
-    m_writer.setMaxThreadCount(1);
-    m_readers.setMaxThreadCount(maxReadConnections);
-}
+    : m_file(std::move(file)), m_blockingConnection(m_file, DZDBConnection::Mode::Create),
+      m_largestReadCount(maxReadConnections)
+{}
 
 SQLRunner::~SQLRunner()
 {
@@ -153,7 +151,7 @@ void SQLRunner::finishWrite()
 
 void SQLRunner::checkPending()
 {
-    while (!m_queuedReads.empty() && std::ssize(m_runningReads) < m_readers.maxThreadCount()) {
+    while (!m_queuedReads.empty() && std::ssize(m_runningReads) < m_largestReadCount) {
         startRead(std::move(m_queuedReads.front()));
         m_queuedReads.pop_front();
     }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/Callback.h"
+#include "platform/Workers.h"
 #include "store/sql/Batch.h"
 #include "store/sql/DZDBConnection.h"
 
 #include <QObject>
-#include <QThreadPool>
 
 #include <deque>
 #include <functional>
@@ -75,8 +75,9 @@ private:
     std::vector<std::shared_ptr<DZDBConnection>> m_idleReadConnections;
     int m_readConnectionCount = 0;
     std::deque<Callback<>> m_idleHandlers;
-    QThreadPool m_writer;
-    QThreadPool m_readers;
+    int m_largestReadCount;
+    WorkLane m_writer;
+    WorkGroup m_readers;
 };
 
 } // namespace vz

@@ -5,6 +5,7 @@
 #include "store/pictures/PictureUtils.h"
 #include "store/sql/DZDBConnection.h"
 #include "store/sql/Transactions.h"
+#include "platform/Workers.h"
 #include "support/Faults.h"
 #include "support/store/TestStore.h"
 #include "ui/navigation/TabbedViewNavigator.h"
@@ -247,6 +248,7 @@ protected:
         const pid_t child = fork();
         if (child == 0) {
             qputenv("TMPDIR", QFile::encodeName(childTemp.path()));
+            const WorkerPool workers; // The parent's threads are missing here.
             try {
                 RunningApp running(device, clock, FormFactor::Phone);
                 work(running);

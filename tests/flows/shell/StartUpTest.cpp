@@ -7,6 +7,7 @@
 #include "store/InspectionDAO.h"
 #include "store/inspections/Snapshot.h"
 #include "store/sql/DZDBConnection.h"
+#include "platform/Workers.h"
 #include "support/ScriptedExtension.h"
 #include "support/app/AppFixture.h"
 #include "support/store/TestStore.h"
@@ -144,6 +145,7 @@ protected:
         const pid_t child = fork();
         if (child == 0) {
             qputenv("TMPDIR", QFile::encodeName(childTemp.path()));
+            const WorkerPool workers; // The parent's threads are missing here.
             RunningApp running(device, clock, FormFactor::Phone);
             running.signIn(demo::field);
             for (const auto& [location, notes, isQueued] : stored)
