@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "platform/Literals.h"
+#include "platform/Workers.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DataFolderClaim.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -8,7 +9,6 @@
 #include "platform/storage/SystemKeychain.h"
 #include "shell/camera/Camera.h"
 #include "shell/pictures/FilePicker.h"
-#include "platform/Workers.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 #include "platform/Literals.h"
-#include "support/ManualClock.h"
 #include "platform/Workers.h"
+#include "support/ManualClock.h"
 
 #include <QDir>
 #include <QFile>

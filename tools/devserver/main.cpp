@@ -3,8 +3,8 @@
 #include "devserver/data/CameraPictures.h"
 #include "devserver/data/DataSets.h"
 #include "platform/Settings.h"
-#include "platform/device/Clock.h"
 #include "platform/Workers.h"
+#include "platform/device/Clock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "screenshots/Scene.h"
 #include "platform/Workers.h"
+#include "screenshots/Scene.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
