@@ -103,14 +103,13 @@ bool BaseDAO::prepareStore(bool isSetAside, StorageFault& fault) const
     }
 
     WriteTransaction transaction(DZDBConnection::Mode::KeepJournal);
-    schema::MigrationOutcome outcome;
     bool isLost = false;
     // A first start that was cut short leaves a file without tables.
     if (transaction.execute(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s).isEmpty()) {
         schema::createAllTables(transaction);
         isLost = wasLost();
     } else {
-        outcome = schema::migrate(transaction);
+        schema::migrate(transaction);
     }
     transaction.execute(u"PRAGMA user_version = %1"_s.arg(schema::shapeVersion()));
     // Inspections come back in the same transaction as the tables, and with the notice of them, so that a kill on the
@@ -130,9 +129,6 @@ bool BaseDAO::prepareStore(bool isSetAside, StorageFault& fault) const
     // Only a store that is ready for use takes the write-ahead log, which its file keeps from then on.
     if (WriteTransaction journal(DZDBConnection::Mode::Create); !journal.commit())
         return failsWith(journal, fault);
-
-    if (outcome.needsSLUpdate)
-        setNeedsSLUpdate(true);
 
     write(indexesToCreate());
     return true;
