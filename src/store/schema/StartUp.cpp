@@ -39,10 +39,14 @@ bool isReady(std::optional<StorageFault>& fault)
             fault = result.error->fault();
         return result;
     };
+    const auto hasNoneUnlisted = [&] {
+        const auto unlisted = relisting::unlisted(read);
+        return unlisted && unlisted->empty();
+    };
     return read(u"PRAGMA user_version"_s, {}).scalar().to<int>() == schema::shapeVersion()
            && !read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s, {}).isEmpty()
            && read(u"PRAGMA journal_mode"_s, {}).scalar().to<QString>() == "wal"_L1 && !lacksIndexes(read)
-           && relisting::unlisted(read).empty() && !fault;
+           && hasNoneUnlisted() && !fault;
 }
 
 /// A store that a read finds damaged or held by another program is not written: the write would fail the same way,
@@ -113,11 +117,13 @@ bool BaseDAO::prepareStore(bool isSetAside, StorageFault& fault) const
     }
     transaction.execute(u"PRAGMA user_version = %1"_s.arg(schema::shapeVersion()));
     // Inspections come back in the same transaction as the tables, and with the notice of them, so that a kill on the
-    // way leaves the next start to do it all again.
+    // way leaves the next start to do it all again. One that cannot tell which were deleted lists none, keeps every
+    // snapshot, and leaves them to the next start.
     const auto unlisted = relisting::unlisted(
-        [&](const QString& sql, const Parameters& parameters) { return transaction.execute(sql, parameters); });
-    relisting::list(transaction, unlisted);
-    if (isSetAside || isLost || !unlisted.empty()) {
+        [&](const QString& sql, const Parameters& parameters) { return transaction.tryRead(sql, parameters); });
+    if (unlisted)
+        relisting::list(transaction, *unlisted);
+    if (isSetAside || isLost || (unlisted && !unlisted->empty())) {
         Batch notice;
         tellOfRelisting(notice, isSetAside ? Relisting::StoreSetAside
                                 : isLost   ? Relisting::StoreRebuilt

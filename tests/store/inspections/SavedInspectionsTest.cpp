@@ -365,6 +365,32 @@ TEST_F(SavedInspectionsTest, EverySnapshotThatNoRowNamesIsListedAgainUnderItsKey
     EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::None);
 }
 
+TEST_F(SavedInspectionsTest, AStartThatCannotReadWhichWereDeletedListsNoneAgainAndLeavesThemToTheNext)
+{
+    savedWithNotes(u"kept"_s);
+    const auto deleted = savedWithNotes(u"deleted"_s);
+    dao.deleteSavedInspection(*deleted);
+    restartStore(); // Before its snapshot is removed, as a kill would leave it.
+    ASSERT_TRUE(snapshot::exists(deleted->id()));
+
+    // The records of deletes stay in the store, but reading them fails.
+    executeSql(uR"(ALTER TABLE deletedSnapshot RENAME TO deletedSnapshotKept;
+                   CREATE VIEW deletedSnapshot AS SELECT * FROM deletedSnapshotKept WHERE json('unreadable'))"_s);
+    restartStore();
+    EXPECT_EQ(lists(), "1|");
+    EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::None);
+    EXPECT_TRUE(snapshot::exists(deleted->id()));
+    EXPECT_EQ(storedNotes(), u"kept"_s);
+
+    executeSql(u"DROP VIEW deletedSnapshot; ALTER TABLE deletedSnapshotKept RENAME TO deletedSnapshot"_s);
+    restartStore();
+    EXPECT_EQ(lists(), "1|");
+    dao.cleanUpDB();
+    waitForWrites();
+    EXPECT_FALSE(snapshot::exists(deleted->id()));
+    EXPECT_EQ(storedNotes(), u"kept"_s);
+}
+
 TEST_F(SavedInspectionsTest, ALegacyInspectionBecomesASnapshotAndKeepsItsStatus)
 {
     executeSql(uR"(
