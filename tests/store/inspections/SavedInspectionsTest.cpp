@@ -223,6 +223,20 @@ TEST_F(SavedInspectionsTest, ASignOffIsNotSavedWhileTheKeyThatSealsItCannotBeSto
     EXPECT_EQ(dao.loadInspection(inspection->id())->signoffPassword(), inspection->signoffPassword());
 }
 
+TEST_F(SavedInspectionsTest, ASignOffWhoseKeyCannotBeStoredIsNotSavedForTheReasonThatKeptTheKeyOut)
+{
+    const auto inspection = savedWithNotes(u"work"_s);
+    inspection->setSignoffPassword(md5Hex(u"the client's password"_s));
+    {
+        const FullDisk fullDisk;
+        const Stored saved = dao.saveInspection(inspection);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.fault(), StorageFault::OutOfSpace);
+    }
+    EXPECT_FALSE(QFileInfo::exists(device.dataFolder + "/storage.key"_L1));
+    EXPECT_TRUE(dao.loadInspection(u"1"_s)->signoffPassword().isEmpty());
+}
+
 TEST_F(SavedInspectionsTest, ARowOfAListCannotBeSavedOverItsInspection)
 {
     savedWithNotes(u"work"_s);
