@@ -92,7 +92,10 @@ std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection, StorageFaul
         cause = StorageFault::Unknown;
         return std::nullopt;
     }
-    return compression.finish();
+    auto stream = compression.finish();
+    if (!stream)
+        cause = StorageFault::OutOfMemory; // All that zlib can fail for here.
+    return stream;
 }
 
 Stored store(const QString& inspectionID, QByteArray bytes)

@@ -178,6 +178,38 @@ TEST_F(SavedInspectionsTest, ALockOrAFullDiskIsReportedAndLeavesTheLastSave)
     EXPECT_EQ(storedNotes(), u"after"_s);
 }
 
+TEST_F(SavedInspectionsTest, ASaveThatCannotBeCompressedWritesNothingAndSaysWhy)
+{
+    const auto inspection = savedWithNotes(u"before"_s);
+    const QByteArray stored = *PersistenceStore::current().value(u"insp1"_s);
+    const RefList<JobTemplateService> services;
+    for (int number = 0; number < 6000; ++number) {
+        const auto service = make<JobTemplateService>();
+        service->setName(u"Restock room %1"_s.arg(number * 7919 % 100'003));
+        services.append(service);
+    }
+
+    // Small enough to be compressed in one go, and then large enough to be compressed in parts on other threads.
+    for (const bool isLarge : {false, true}) {
+        inspection->setNotes(u"after"_s);
+        if (isLarge)
+            inspection->setServiceList(services);
+        {
+            const ZlibWithoutMemory shortage;
+            const Stored saved = dao.saveInspection(inspection, true);
+            EXPECT_FALSE(saved) << isLarge;
+            EXPECT_EQ(saved.fault(), StorageFault::OutOfMemory) << isLarge;
+        }
+        restartStore();
+        EXPECT_TRUE(PersistenceStore::current().value(u"insp1"_s) == stored) << isLarge;
+        EXPECT_EQ(lists(), "1|") << isLarge;
+    }
+
+    EXPECT_TRUE(dao.saveInspection(inspection, true));
+    EXPECT_EQ(storedNotes(), u"after"_s);
+    EXPECT_EQ(lists(), "|1");
+}
+
 /// The files of the data folder, snapshots as their content too, that hold these bytes.
 QStringList filesHolding(const QString& folder, const QByteArray& bytes)
 {
@@ -203,7 +235,8 @@ TEST_F(SavedInspectionsTest, TheSignOffDigestIsSealedAndThatOfAnEarlierVersionSt
         EXPECT_EQ(filesHolding(device.dataFolder, form), QStringList());
 
     auto& persistence = PersistenceStore::current();
-    persistence.setValue(u"insp"_s + inspection->id(), zlib::compressed(*amf::encode(inspection, classAliases())));
+    persistence.setValue(u"insp"_s + inspection->id(),
+                         zlib::compressed(*amf::encode(inspection, classAliases())).value());
     ASSERT_TRUE(persistence.flush());
     EXPECT_EQ(dao.loadInspection(inspection->id())->signoffPassword(), digest);
 }
@@ -321,8 +354,8 @@ TEST_F(SavedInspectionsTest, DamagedSnapshotsGiveNothingAndStayOnTheDisk)
     QByteArray flipped = sound;
     flipped[sound.size() / 2] ^= 1;
 
-    for (const QByteArray& bytes : {QByteArray(), sound.chopped(1), flipped, zlib::compressed(content.chopped(9)),
-                                    zlib::compressed("\x06\x03x"), zlib::compressed("\x0a\x0b\x01\x01")}) {
+    for (const QByteArray& bytes : {QByteArray(), sound.chopped(1), flipped, *zlib::compressed(content.chopped(9)),
+                                    *zlib::compressed("\x06\x03x"), *zlib::compressed("\x0a\x0b\x01\x01")}) {
         PersistenceStore::current().setValue(u"insp1"_s, bytes);
         ASSERT_TRUE(PersistenceStore::current().flush());
         EXPECT_FALSE(dao.loadInspection(u"1"_s));
