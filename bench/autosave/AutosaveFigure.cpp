@@ -63,7 +63,7 @@ Ref<Inspection> startInspection()
 /// The floor of a save: the app's own compression of the encoded snapshot, and its durable write.
 void compressAndWrite(const QByteArray& bytes, const QString& path)
 {
-    if (!writeFileDurably(path, zlib::compressed(bytes)))
+    if (!writeFileDurably(path, zlib::compressed(bytes).value()))
         qFatal("The baseline could not be written.");
 }
 

@@ -24,6 +24,7 @@ inline constexpr auto SHOW_WOSTATUS_INBOX = "showwostatusininbox"_L1;
 inline constexpr auto CURRENT_MESSAGE = "currentMessageID"_L1;
 inline constexpr auto LAST_UPDATED = "lastupdated"_L1;
 inline constexpr auto UNTOLD_RELISTING = "untoldrelisting"_L1;
+inline constexpr auto NEEDS_SL_UPDATE = "needsslupdate"_L1;
 
 // The entries of pickers, in the language of their first use. An entry's position is the value that is stored.
 const QStringList& ratedUnratedArray();

@@ -15,6 +15,8 @@ QString causeKeyOf(StorageFault fault)
         return u"air.error.WriteRefusedReadOnly"_s;
     case StorageFault::NotAFolder:
         return u"air.error.WriteRefusedNotAFolder"_s;
+    case StorageFault::OutOfMemory:
+        return u"air.error.WriteRefusedOutOfMemory"_s;
     case StorageFault::OutOfSpace:
     case StorageFault::NotOwnersAlone:
     case StorageFault::Damaged:

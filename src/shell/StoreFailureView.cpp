@@ -23,6 +23,7 @@ Explanation explanationOf(StorageFault fault)
         return {u"air.error.StoreInUse", u"air.error.StoreInUseHint"};
     case StorageFault::NotAFolder:
     case StorageFault::Damaged:
+    case StorageFault::OutOfMemory:
     case StorageFault::Unknown:
         break;
     }

@@ -1,5 +1,6 @@
 #include "store/BaseDAO.h"
 
+#include "model/Constants.h"
 #include "store/sql/Database.h"
 #include "store/sql/ResultAdapters.h"
 
@@ -12,12 +13,7 @@ bool BaseDAO::isReadable() const
 
 bool BaseDAO::needsSLUpdate()
 {
-    return Database::current().m_needsSLUpdate;
-}
-
-void BaseDAO::setNeedsSLUpdate(bool isNeeded)
-{
-    Database::current().m_needsSLUpdate = isNeeded;
+    return BaseDAO().loadPersistentData(Constants::NEEDS_SL_UPDATE) == "true"_L1;
 }
 
 SQLResult BaseDAO::read(QString sql, Parameters parameters)

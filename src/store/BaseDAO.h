@@ -34,9 +34,9 @@ public:
     Relisting untoldRelisting() const;
     void relistingTold() const;
 
-    /// Whether a migration has made a full download of the locations necessary. It is not stored.
+    /// Whether a migration has made a full download of the locations necessary. The migration stores the request and
+    /// the download that is stored removes it, each in its own transaction.
     static bool needsSLUpdate();
-    static void setNeedsSLUpdate(bool isNeeded);
 
     // Key/value state. The credential goes in and out in its usable form, and is stored encrypted.
     void savePersistentData(const QString& key, const QString& value) const;

@@ -61,7 +61,7 @@ void run(QByteArrayView input)
     // The stream as it is stored, and then its content in a sound stream.
     store().setValue(key, input.toByteArray());
     snapshot::load(id);
-    store().setValue(key, zlib::compressed(input));
+    store().setValue(key, zlib::compressed(input).value());
     const auto inspection = snapshot::load(id);
     if (!inspection)
         return;

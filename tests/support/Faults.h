@@ -20,6 +20,16 @@ private:
     void (*m_previousHandler)(int);
 };
 
+/// While it lives, zlib fails in every thread of this process as it does when it cannot have the memory that it needs.
+class ZlibWithoutMemory {
+public:
+    ZlibWithoutMemory();
+    ~ZlibWithoutMemory();
+
+private:
+    Q_DISABLE_COPY_MOVE(ZlibWithoutMemory)
+};
+
 /// Runs `work` in a forked process and waits for its end. The work can use only threads that it starts itself, and its
 /// expectations go unheard.
 void runInOtherProcess(const std::function<void()>& work);

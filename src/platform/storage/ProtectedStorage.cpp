@@ -5,6 +5,8 @@
 
 #include <sodium.h>
 
+#include <cerrno>
+
 namespace vz {
 
 namespace {
@@ -59,11 +61,14 @@ QString ProtectedStorage::seal(const QString& text)
     return QString::fromLatin1((nonce + box).toBase64());
 }
 
-bool ProtectedStorage::keepsItsKey()
+Stored ProtectedStorage::keepsItsKey()
 {
-    if (!m_isKeyStored)
-        m_isKeyStored = writeFileDurably(m_keyFile, m_key);
-    return m_isKeyStored;
+    if (m_isKeyStored)
+        return Stored::done();
+    if (!writeFileDurably(m_keyFile, m_key))
+        return storageFaultOf(errno);
+    m_isKeyStored = true;
+    return Stored::done();
 }
 
 QString ProtectedStorage::unseal(const QString& sealed) const

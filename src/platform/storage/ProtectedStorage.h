@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Ambient.h"
+#include "platform/storage/StorageFault.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +24,9 @@ public:
     QString seal(const QString& text);
     /// Absent for anything that was not sealed with this key.
     QString unseal(const QString& sealed) const;
-    /// Whether what it seals can still be unsealed after a restart. Tries to store the key if that failed before.
-    bool keepsItsKey();
+    /// Whether what it seals can still be unsealed after a restart, and if not, why the key could not be stored. Tries
+    /// to store it if that failed before.
+    Stored keepsItsKey();
 
 private:
     QString m_keyFile;

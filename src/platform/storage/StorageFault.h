@@ -4,7 +4,7 @@
 
 namespace vz {
 
-/// Why the device's storage refused a change, as far as the user can do something about it.
+/// Why the device did not store a change, as far as the user can do something about it.
 enum class StorageFault {
     OutOfSpace,
     ReadOnly,
@@ -12,6 +12,7 @@ enum class StorageFault {
     InUse,          ///< Another process holds it.
     NotAFolder,     ///< A file stands where a folder of the data belongs.
     Damaged,
+    OutOfMemory, ///< There was not the memory to make the change ready for storing.
     Unknown,
 };
 

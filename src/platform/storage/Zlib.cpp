@@ -30,14 +30,16 @@ constexpr qsizetype streamedPart = 64 * 1024;
 /// Those left when they end, for which the caller waits.
 constexpr qsizetype lastPart = 8 * 1024;
 
-QByteArray inOneGo(QByteArrayView bytes)
+// With these settings and room for all that it writes, zlib fails only when it cannot have the memory that it needs.
+// That gives no stream, for the caller to tell: an exception would end the application, and all that is not saved.
+std::optional<QByteArray> inOneGo(QByteArrayView bytes)
 {
     uLongf size = compressBound(uLong(bytes.size()));
     QByteArray stream(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
                   uLong(bytes.size()), level)
         != Z_OK)
-        qBadAlloc();
+        return std::nullopt;
     stream.truncate(qsizetype(size));
     return stream;
 }
@@ -46,13 +48,15 @@ QByteArray inOneGo(QByteArrayView bytes)
 /// to them, and unless `isLast` they end on a byte boundary without ending the stream.
 detail::Part partOf(QByteArrayView before, QByteArrayView bytes, bool isLast)
 {
+    detail::Part failed{std::nullopt, 0, bytes.size()};
     z_stream state{};
     if (deflateInit2(&state, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        qBadAlloc();
+        return failed;
     const auto release = qScopeGuard([&] { deflateEnd(&state); });
     before = before.last(std::min(window, before.size()));
-    if (!before.isEmpty())
-        deflateSetDictionary(&state, reinterpret_cast<const Bytef*>(before.data()), uInt(before.size()));
+    if (!before.isEmpty()
+        && deflateSetDictionary(&state, reinterpret_cast<const Bytef*>(before.data()), uInt(before.size())) != Z_OK)
+        return failed;
 
     QByteArray part(qsizetype(deflateBound(&state, uLong(bytes.size()))) + 16, Qt::Uninitialized);
     state.next_in = reinterpret_cast<const Bytef*>(bytes.data());
@@ -61,7 +65,7 @@ detail::Part partOf(QByteArrayView before, QByteArrayView bytes, bool isLast)
     state.avail_out = uInt(part.size());
     const int status = deflate(&state, isLast ? Z_FINISH : Z_SYNC_FLUSH);
     if (status != (isLast ? Z_STREAM_END : Z_OK) || state.avail_in != 0)
-        qBadAlloc();
+        return failed;
     part.truncate(part.size() - qsizetype(state.avail_out));
     return {part,
             adler32_z(adler32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size())),
@@ -69,13 +73,16 @@ detail::Part partOf(QByteArrayView before, QByteArrayView bytes, bool isLast)
 }
 
 /// The header of the fastest level, the parts in turn, and the check of all the bytes, put together from theirs.
-QByteArray streamOf(std::vector<WorkerResult<detail::Part>> parts)
+/// Nothing unless every part could be made.
+std::optional<QByteArray> streamOf(std::vector<WorkerResult<detail::Part>> parts)
 {
     QByteArray stream("\x78\x01", 2);
     uLong check = adler32_z(0, nullptr, 0);
     for (WorkerResult<detail::Part>& future : parts) {
         const detail::Part part = future.get();
-        stream += part.blocks;
+        if (!part.blocks)
+            return std::nullopt;
+        stream += *part.blocks;
         check = adler32_combine(check, part.check, z_off_t(part.size));
     }
     const char trailer[]{char(check >> 24), char(check >> 16), char(check >> 8), char(check)};
@@ -85,7 +92,7 @@ QByteArray streamOf(std::vector<WorkerResult<detail::Part>> parts)
 
 } // namespace
 
-QByteArray compressed(QByteArrayView bytes)
+std::optional<QByteArray> compressed(QByteArrayView bytes)
 {
     const qsizetype partSize =
         std::max(smallestPart, bytes.size() / qsizetype(std::max(1U, std::thread::hardware_concurrency())) + 1);
@@ -109,7 +116,7 @@ void Compression::add(QByteArrayView bytes)
 }
 
 // The caller waits for what is left, so it goes in smaller parts at once.
-QByteArray Compression::finish()
+std::optional<QByteArray> Compression::finish()
 {
     if (m_parts.empty())
         return inOneGo(std::exchange(m_open, {}));

@@ -39,13 +39,14 @@ Batch rowsOf(const Inspection& inspection)
 
 } // namespace
 
-std::vector<Ref<Inspection>> unlisted(const schema::Query& query)
+std::optional<std::vector<Ref<Inspection>>> unlisted(const schema::Query& query)
 {
     const SQLResult listed = query(u"SELECT inspectionid FROM inspection"_s, {});
-    if (listed.failed())
-        return {};
+    const SQLResult deleted = query(u"SELECT inspectionid, UID FROM deletedSnapshot"_s, {});
+    if (listed.failed() || deleted.failed())
+        return std::nullopt;
     QHash<QString, QString> deletedUIDs;
-    for (const Row& row : query(u"SELECT inspectionid, UID FROM deletedSnapshot"_s, {}))
+    for (const Row& row : deleted)
         deletedUIDs.insert(row.text("inspectionid"), row.text("UID"));
 
     std::vector<Ref<Inspection>> inspections;

@@ -67,9 +67,10 @@ Stored InspectionDAO::saveInspection(Ref<Inspection> inspection, std::function<Q
 
     inspection->clientSignatureSprite.reset();
     inspection->verivezevSignatureSprite.reset();
-    auto bytes = snapshot::bytesOf(inspection);
+    StorageFault notEncoded = StorageFault::Unknown;
+    auto bytes = snapshot::bytesOf(inspection, &notEncoded);
     if (!bytes)
-        return StorageFault::Unknown;
+        return notEncoded;
 
     const QStringList paths = pictures();
     Q_ASSERT(paths == picturesOf(*inspection));

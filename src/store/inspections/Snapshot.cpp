@@ -29,14 +29,16 @@ QString keyOf(const QString& inspectionID)
 constexpr auto sealedMark = "sealed:"_L1;
 
 /// The digest is what the server takes at a login, so it lies in no file as it is. Absent while the key cannot be
-/// stored: the client's sign-off would be lost at the next start.
-std::optional<QString> sealed(const QString& digest)
+/// stored, with the cause in `fault`: the client's sign-off would be lost at the next start.
+std::optional<QString> sealed(const QString& digest, StorageFault& fault)
 {
     if (digest.isEmpty())
         return digest;
     auto& storage = ProtectedStorage::current();
-    if (!storage.keepsItsKey())
+    if (const Stored key = storage.keepsItsKey(); !key) {
+        fault = key.fault();
         return std::nullopt;
+    }
     return sealedMark + storage.seal(digest);
 }
 
@@ -68,10 +70,12 @@ std::optional<QByteArray> encodedOf(const QString& inspectionID)
 
 } // namespace
 
-std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
+std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection, StorageFault* fault)
 {
+    StorageFault unasked = StorageFault::Unknown;
+    StorageFault& cause = fault ? *fault : unasked;
     const QString digest = inspection->signoffPassword();
-    const auto sealedDigest = sealed(digest);
+    const auto sealedDigest = sealed(digest, cause);
     if (!sealedDigest)
         return std::nullopt;
     inspection->setSignoffPassword(*sealedDigest);
@@ -84,9 +88,14 @@ std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection)
         if (size <= largestSize)
             compression.add(piece);
     });
-    if (!isEncoded || size > largestSize)
+    if (!isEncoded || size > largestSize) {
+        cause = StorageFault::Unknown;
         return std::nullopt;
-    return compression.finish();
+    }
+    auto stream = compression.finish();
+    if (!stream)
+        cause = StorageFault::OutOfMemory; // All that zlib can fail for here.
+    return stream;
 }
 
 Stored store(const QString& inspectionID, QByteArray bytes)

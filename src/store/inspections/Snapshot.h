@@ -12,7 +12,8 @@ class Inspection;
 // The whole record graph of an inspection as a zlib stream of AMF 3, kept in the persistence store by inspection id.
 namespace vz::snapshot {
 
-std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection);
+/// Nothing when they cannot be made, and then `fault` says why.
+std::optional<QByteArray> bytesOf(const Ref<Inspection>& inspection, StorageFault* fault = nullptr);
 
 /// Whether the bytes have reached the disk. If not, the previous ones stay.
 [[nodiscard]] Stored store(const QString& inspectionID, QByteArray bytes);

@@ -1,5 +1,6 @@
 #include "store/ServiceLocationDAO.h"
 
+#include "model/Constants.h"
 #include "model/locations/LocationDownload.h"
 #include "store/InspectionDAO.h"
 #include "store/schema/Indexes.h"
@@ -158,6 +159,8 @@ void ServiceLocationDAO::saveAllSLInfo(const LocationDownload& download, const Q
     saveContacts(batch, download.contacts);
     saveTemplates(batch, download);
     createIndexes(batch);
+    // What a migration asked for is done once this is committed.
+    removePersistentData(batch, Constants::NEEDS_SL_UPDATE);
 
     // Closing gives back the memory that the connection has taken.
     const auto closeRunner = [success = std::move(success)] { sqlRunner().close(success); };

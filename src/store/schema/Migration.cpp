@@ -118,7 +118,7 @@ std::vector<MigrationStep> steps()
 
 } // namespace
 
-MigrationOutcome migrate(WriteTransaction& transaction)
+void migrate(WriteTransaction& transaction)
 {
     const Query query = [&](const QString& sql, const Parameters& parameters) {
         return transaction.execute(sql, parameters);
@@ -126,14 +126,12 @@ MigrationOutcome migrate(WriteTransaction& transaction)
     const std::vector<MigrationStep> all = steps();
     Q_ASSERT_X(all.size() == stepCount, "migrate",
                "every store that is migrated is stamped with the count of the steps");
-    MigrationOutcome outcome;
     for (const MigrationStep& step : all) {
         if (!step.when(query))
             continue;
         for (const Action& action : step.actions)
-            action(transaction, outcome);
+            action(transaction);
     }
-    return outcome;
 }
 
 int shapeVersion()

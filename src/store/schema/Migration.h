@@ -11,14 +11,9 @@ class WriteTransaction;
 
 namespace vz::schema {
 
-struct MigrationOutcome {
-    /// The stored locations lack data that only a full download brings.
-    bool needsSLUpdate = false;
-};
-
 /// Brings the store of any earlier version to the current shape. Each step looks at the tables and acts only where they
 /// lack what it brings, so a store whose number is not shapeVersion() is migrated whatever number it holds.
-MigrationOutcome migrate(WriteTransaction& transaction);
+void migrate(WriteTransaction& transaction);
 
 /// The number that a store holds in its header once it has the current shape, so that a start which reads it there
 /// need not look at the tables. Stores of earlier versions hold none or another.

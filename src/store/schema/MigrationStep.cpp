@@ -1,5 +1,7 @@
 #include "store/schema/MigrationStep.h"
 
+#include "model/Constants.h"
+#include "store/BaseDAO.h"
 #include "store/schema/Tables.h"
 #include "store/sql/Transactions.h"
 
@@ -20,7 +22,7 @@ Condition finds(const QString& sql, const Parameters& parameters)
 
 Action execute(const QString& sql)
 {
-    return [sql](WriteTransaction& transaction, MigrationOutcome&) { transaction.execute(sql); };
+    return [sql](WriteTransaction& transaction) { transaction.execute(sql); };
 }
 
 } // namespace
@@ -54,7 +56,7 @@ Action run(const char* sql)
 
 Action createTables(const TableNames& tables)
 {
-    return [tables](WriteTransaction& transaction, MigrationOutcome&) {
+    return [tables](WriteTransaction& transaction) {
         for (const char* table : tables)
             createTable(transaction, table);
     };
@@ -62,7 +64,7 @@ Action createTables(const TableNames& tables)
 
 Action dropTables(const TableNames& tables)
 {
-    return [tables](WriteTransaction& transaction, MigrationOutcome&) {
+    return [tables](WriteTransaction& transaction) {
         for (const char* table : tables)
             transaction.execute(u"DROP TABLE %1"_s.arg(textOf(table)));
     };
@@ -71,7 +73,7 @@ Action dropTables(const TableNames& tables)
 Action rebuild(const char* table, const char* newRow)
 {
     // Copied aside and not renamed: SQLite would turn other tables' foreign keys to the name that is about to go.
-    return [table, newRow](WriteTransaction& transaction, MigrationOutcome&) {
+    return [table, newRow](WriteTransaction& transaction) {
         const QString name = textOf(table);
         transaction.execute(u"CREATE TABLE %1_old AS SELECT * FROM %1"_s.arg(name));
         transaction.execute(u"DROP TABLE %1"_s.arg(name));
@@ -81,9 +83,14 @@ Action rebuild(const char* table, const char* newRow)
     };
 }
 
+// With the step that needs it, so that neither a kill nor a start without the server can lose it.
 Action requestFullDownload()
 {
-    return [](WriteTransaction&, MigrationOutcome& outcome) { outcome.needsSLUpdate = true; };
+    return [](WriteTransaction& transaction) {
+        Batch request;
+        BaseDAO().savePersistentData(request, Constants::NEEDS_SL_UPDATE, u"true"_s);
+        transaction.execute(request);
+    };
 }
 
 MigrationStep ensureTables(const TableNames& tables)

@@ -10,7 +10,7 @@ namespace vz::schema {
 
 using TableNames = std::vector<const char*>;
 using Condition = std::function<bool(const Query&)>;
-using Action = std::function<void(WriteTransaction&, MigrationOutcome&)>;
+using Action = std::function<void(WriteTransaction&)>;
 
 struct MigrationStep {
     Condition when;
@@ -29,6 +29,7 @@ Action createTables(const TableNames& tables);
 Action dropTables(const TableNames& tables);
 /// Gives a table its current shape. `newRow` selects the values of a new row from an old one.
 Action rebuild(const char* table, const char* newRow);
+/// Asks the list of locations for a full download, in the key/value state, where it stays until one is stored.
 Action requestFullDownload();
 
 /// Creates those of the tables that are missing.

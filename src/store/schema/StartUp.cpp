@@ -39,10 +39,14 @@ bool isReady(std::optional<StorageFault>& fault)
             fault = result.error->fault();
         return result;
     };
+    const auto hasNoneUnlisted = [&] {
+        const auto unlisted = relisting::unlisted(read);
+        return unlisted && unlisted->empty();
+    };
     return read(u"PRAGMA user_version"_s, {}).scalar().to<int>() == schema::shapeVersion()
            && !read(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s, {}).isEmpty()
            && read(u"PRAGMA journal_mode"_s, {}).scalar().to<QString>() == "wal"_L1 && !lacksIndexes(read)
-           && relisting::unlisted(read).empty() && !fault;
+           && hasNoneUnlisted() && !fault;
 }
 
 /// A store that a read finds damaged or held by another program is not written: the write would fail the same way,
@@ -103,22 +107,23 @@ bool BaseDAO::prepareStore(bool isSetAside, StorageFault& fault) const
     }
 
     WriteTransaction transaction(DZDBConnection::Mode::KeepJournal);
-    schema::MigrationOutcome outcome;
     bool isLost = false;
     // A first start that was cut short leaves a file without tables.
     if (transaction.execute(u"SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1"_s).isEmpty()) {
         schema::createAllTables(transaction);
         isLost = wasLost();
     } else {
-        outcome = schema::migrate(transaction);
+        schema::migrate(transaction);
     }
     transaction.execute(u"PRAGMA user_version = %1"_s.arg(schema::shapeVersion()));
     // Inspections come back in the same transaction as the tables, and with the notice of them, so that a kill on the
-    // way leaves the next start to do it all again.
+    // way leaves the next start to do it all again. One that cannot tell which were deleted lists none, keeps every
+    // snapshot, and leaves them to the next start.
     const auto unlisted = relisting::unlisted(
-        [&](const QString& sql, const Parameters& parameters) { return transaction.execute(sql, parameters); });
-    relisting::list(transaction, unlisted);
-    if (isSetAside || isLost || !unlisted.empty()) {
+        [&](const QString& sql, const Parameters& parameters) { return transaction.tryRead(sql, parameters); });
+    if (unlisted)
+        relisting::list(transaction, *unlisted);
+    if (isSetAside || isLost || (unlisted && !unlisted->empty())) {
         Batch notice;
         tellOfRelisting(notice, isSetAside ? Relisting::StoreSetAside
                                 : isLost   ? Relisting::StoreRebuilt
@@ -130,9 +135,6 @@ bool BaseDAO::prepareStore(bool isSetAside, StorageFault& fault) const
     // Only a store that is ready for use takes the write-ahead log, which its file keeps from then on.
     if (WriteTransaction journal(DZDBConnection::Mode::Create); !journal.commit())
         return failsWith(journal, fault);
-
-    if (outcome.needsSLUpdate)
-        setNeedsSLUpdate(true);
 
     write(indexesToCreate());
     return true;

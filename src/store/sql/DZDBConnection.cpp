@@ -277,6 +277,11 @@ void DZDBConnection::rollBack()
         close();
 }
 
+bool DZDBConnection::isInTransaction() const
+{
+    return m_database && !sqlite3_get_autocommit(m_database->getHandle());
+}
+
 std::optional<VZSQLError> DZDBConnection::open()
 {
     if (m_database)

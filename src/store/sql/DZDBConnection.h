@@ -45,6 +45,8 @@ public:
     std::optional<VZSQLError> commit();
     /// Does nothing outside a transaction.
     void rollBack();
+    /// Whether a transaction has begun and is still open: SQLite ends some when a statement in them fails.
+    bool isInTransaction() const;
 
 private:
     Q_DISABLE_COPY_MOVE(DZDBConnection)

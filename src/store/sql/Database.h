@@ -56,7 +56,6 @@ private:
     QStringList m_sparedInspections;
     QHash<QString, StorageFault> m_unwrittenRows;
     QStringList m_sparedPictures;
-    bool m_needsSLUpdate = false;
 };
 
 } // namespace vz

@@ -54,6 +54,16 @@ SQLResult WriteTransaction::execute(const QueuedStatement& statement)
     return result;
 }
 
+SQLResult WriteTransaction::tryRead(QString sql, Parameters parameters)
+{
+    if (m_error)
+        return {.error = m_error};
+    SQLResult result = m_connection.execute(QueuedStatement(std::move(sql), std::move(parameters)));
+    if (result.failed() && !m_connection.isInTransaction())
+        m_error = result.error;
+    return result;
+}
+
 bool WriteTransaction::commit()
 {
     if (!m_error)

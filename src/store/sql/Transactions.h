@@ -30,6 +30,9 @@ public:
     /// Also for reads, which see the changes made so far.
     SQLResult execute(QString sql, Parameters parameters = {});
     void execute(const Batch& batch);
+    /// A read whose failure the caller deals with: unlike execute(), it lets the transaction go on, unless SQLite ended
+    /// the transaction with it.
+    SQLResult tryRead(QString sql, Parameters parameters = {});
 
     /// Whether every statement succeeded and is durably stored.
     [[nodiscard]] bool commit();

@@ -163,6 +163,25 @@ TEST_F(CommitSavingTest, ACommitThatCannotBeSavedSaysSoInsteadOfSaved)
     EXPECT_EQ(storedNotes(0), u"Sticky"_s);
 }
 
+TEST_F(CommitSavingTest, ACommitThatCannotBeCompressedSaysWhyAndTheApplicationGoesOn)
+{
+    setPendingNotes(0, u"Sticky"_s);
+    {
+        const ZlibWithoutMemory shortage;
+        ui.tap("addDetailsButton");
+    }
+    EXPECT_TRUE(ui.shows(text("air.error.InspectionNotSaved") + u' ' + text("air.error.WriteRefusedOutOfMemory")));
+    EXPECT_FALSE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
+    EXPECT_EQ(saves(), 0);
+
+    ui.stage().closeAllPopUps();
+    ui.settle();
+    ui.tap("addDetailsButton");
+    EXPECT_EQ(saves(), 1);
+    EXPECT_TRUE(ui.shows(text("air.prompt.InspectionDetailsSaved")));
+    EXPECT_EQ(storedNotes(0), u"Sticky"_s);
+}
+
 TEST_F(CommitSavingTest, AChangedEntryThatCouldNotBeSavedIsSavedBeforeDetailsAreCalledSaved)
 {
     using demo::emptyBins;

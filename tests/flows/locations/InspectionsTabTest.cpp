@@ -161,7 +161,7 @@ TEST_F(InspectionsTabFlow, AQueuedInspectionOfAnEarlierVersionUploadsItsSignOffD
     const auto inspection = InspectionDAO().loadInspection(id);
     inspection->setSignoffUserName(u"client"_s);
     inspection->setSignoffPassword(md5Hex(demo::password));
-    const QByteArray earlierForm = zlib::compressed(*amf::encode(inspection, classAliases()));
+    const QByteArray earlierForm = zlib::compressed(*amf::encode(inspection, classAliases())).value();
     PersistenceStore::current().setValue(u"insp"_s + id, earlierForm);
     ASSERT_TRUE(PersistenceStore::current().flush());
 

@@ -1,5 +1,7 @@
 #include "features/locations/list/LocationList.h"
 #include "LocationsFixture.h"
+#include "model/Constants.h"
+#include "store/sql/DZDBConnection.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/kit/dialogs/LoadingDialog.h"
 
@@ -75,10 +77,35 @@ TEST_F(LocationListFlow, DownloadsAgainAfterMoreThanAWeekOrAMigration)
     EXPECT_TRUE(fetchesOnReturn());
     EXPECT_FALSE(fetchesOnReturn());
 
-    BaseDAO::setNeedsSLUpdate(true);
+    BaseDAO().savePersistentData(Constants::NEEDS_SL_UPDATE, u"true"_s); // As a migration asks.
+    waitForWrites();
     server.arrange(downloadCall, {.kind = Mishap::Drop});
     EXPECT_TRUE(fetchesOnReturn());
     EXPECT_TRUE(fetchesOnReturn());
+    EXPECT_FALSE(fetchesOnReturn());
+}
+
+TEST_F(LocationListFlow, TheDownloadThatAMigrationAsksForIsStillAskedForAfterAStartWithoutTheServer)
+{
+    signInWithLocations();
+    goOffline();
+    // As an earlier version left the store: its locations lack what only a full download brings.
+    restart([&] {
+        DZDBConnection earlier({QDir(device.dataFolder).filePath(Constants::DB_FILE_PATH)},
+                               DZDBConnection::Mode::KeepJournal);
+        for (const QString& sql :
+             {u"ALTER TABLE servicelocationdownloadeduser DROP favorite"_s, u"PRAGMA user_version = 0"_s})
+            ASSERT_FALSE(earlier.execute(QueuedStatement(sql)).failed()) << qPrintable(sql);
+    });
+    waitForDownload();
+    restart();
+    waitForDownload();
+    EXPECT_EQ(storedCount(), demo::fieldLocationCount);
+
+    goOnline();
+    EXPECT_TRUE(fetchesOnReturn());
+    EXPECT_FALSE(fetchesOnReturn());
+    restart();
     EXPECT_FALSE(fetchesOnReturn());
 }
 

@@ -32,7 +32,7 @@ TEST(ZlibTest, ReadsAPlainStreamButNotOneThatIsCutShortOrDamaged)
 TEST(ZlibTest, ContentReadsBackUpToTheSizeLimit)
 {
     const QByteArray content = "rating "_ba.repeated(50'000);
-    const QByteArray stream = zlib::compressed(content);
+    const QByteArray stream = zlib::compressed(content).value();
 
     EXPECT_LT(stream.size(), content.size() / 10);
     EXPECT_TRUE(zlib::uncompressed(stream, content.size()) == content);
@@ -42,7 +42,7 @@ TEST(ZlibTest, ContentReadsBackUpToTheSizeLimit)
 TEST(ZlibTest, ALargeContentCompressedInPartsIsOneStreamAsSmallAsWhole)
 {
     const QByteArray content = ratedLines(3'000'000);
-    const QByteArray stream = zlib::compressed(content);
+    const QByteArray stream = zlib::compressed(content).value();
 
     EXPECT_TRUE(zlib::uncompressed(stream, content.size()) == content);
     uLongf size = uLongf(content.size());
@@ -73,7 +73,7 @@ TEST(ZlibTest, BytesCompressedAsTheyArriveInPiecesAreOnePlainStream)
         zlib::Compression compression;
         for (qsizetype begin = 0; begin < whole.size(); begin += pieceSize)
             compression.add(QByteArrayView(whole).sliced(begin, std::min(pieceSize, whole.size() - begin)));
-        const QByteArray stream = compression.finish();
+        const QByteArray stream = compression.finish().value();
 
         uLongf plainSize = uLongf(whole.size());
         QByteArray plain(whole.size(), Qt::Uninitialized);
@@ -82,21 +82,47 @@ TEST(ZlibTest, BytesCompressedAsTheyArriveInPiecesAreOnePlainStream)
                   Z_OK)
             << size << " in pieces of " << pieceSize;
         EXPECT_TRUE(plain.first(qsizetype(plainSize)) == whole) << size << " in pieces of " << pieceSize;
-        EXPECT_LT(double(stream.size()), 1.05 * double(zlib::compressed(whole).size()) + 16);
+        EXPECT_LT(double(stream.size()), 1.05 * double(zlib::compressed(whole)->size()) + 16);
+    }
+}
+
+TEST(ZlibTest, WithoutMemoryThereIsNoStreamAndNoExceptionAndAfterwardsAllIsAsBefore)
+{
+    const QByteArray content = ratedLines(3'000'000);
+    constexpr qsizetype pieceSize = 100'000;
+    // In one go, in parts on other threads, and as the bytes arrive.
+    const std::function<std::optional<QByteArray>()> ways[] = {
+        [&] { return zlib::compressed(content.first(1000)); },
+        [&] { return zlib::compressed(content); },
+        [&] {
+            zlib::Compression compression;
+            for (qsizetype begin = 0; begin < content.size(); begin += pieceSize)
+                compression.add(QByteArrayView(content).sliced(begin, std::min(pieceSize, content.size() - begin)));
+            return compression.finish();
+        },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        {
+            const ZlibWithoutMemory shortage;
+            EXPECT_FALSE(ways[way]().has_value()) << way;
+        }
+        const auto stream = ways[way]();
+        ASSERT_TRUE(stream) << way;
+        EXPECT_TRUE(zlib::uncompressed(*stream, content.size()).has_value()) << way;
     }
 }
 
 TEST(ZlibTest, AProcessForkedAfterItsParentCompressedInPartsCompressesInPartsToo)
 {
     const QByteArray content = ratedLines(3'000'000);
-    ASSERT_TRUE(zlib::uncompressed(zlib::compressed(content), content.size()) == content);
+    ASSERT_TRUE(zlib::uncompressed(zlib::compressed(content).value(), content.size()) == content);
 
     runInOtherProcess([&] {
         alarm(20); // A part that no thread of the child takes would keep it waiting.
         zlib::Compression compression;
         compression.add(content);
-        if (zlib::uncompressed(zlib::compressed(content), content.size()) != content
-            || zlib::uncompressed(compression.finish(), content.size()) != content)
+        if (zlib::uncompressed(zlib::compressed(content).value(), content.size()) != content
+            || zlib::uncompressed(compression.finish().value(), content.size()) != content)
             _exit(EXIT_FAILURE);
     });
 }

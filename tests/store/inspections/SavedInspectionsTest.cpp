@@ -178,6 +178,38 @@ TEST_F(SavedInspectionsTest, ALockOrAFullDiskIsReportedAndLeavesTheLastSave)
     EXPECT_EQ(storedNotes(), u"after"_s);
 }
 
+TEST_F(SavedInspectionsTest, ASaveThatCannotBeCompressedWritesNothingAndSaysWhy)
+{
+    const auto inspection = savedWithNotes(u"before"_s);
+    const QByteArray stored = *PersistenceStore::current().value(u"insp1"_s);
+    const RefList<JobTemplateService> services;
+    for (int number = 0; number < 6000; ++number) {
+        const auto service = make<JobTemplateService>();
+        service->setName(u"Restock room %1"_s.arg(number * 7919 % 100'003));
+        services.append(service);
+    }
+
+    // Small enough to be compressed in one go, and then large enough to be compressed in parts on other threads.
+    for (const bool isLarge : {false, true}) {
+        inspection->setNotes(u"after"_s);
+        if (isLarge)
+            inspection->setServiceList(services);
+        {
+            const ZlibWithoutMemory shortage;
+            const Stored saved = dao.saveInspection(inspection, true);
+            EXPECT_FALSE(saved) << isLarge;
+            EXPECT_EQ(saved.fault(), StorageFault::OutOfMemory) << isLarge;
+        }
+        restartStore();
+        EXPECT_TRUE(PersistenceStore::current().value(u"insp1"_s) == stored) << isLarge;
+        EXPECT_EQ(lists(), "1|") << isLarge;
+    }
+
+    EXPECT_TRUE(dao.saveInspection(inspection, true));
+    EXPECT_EQ(storedNotes(), u"after"_s);
+    EXPECT_EQ(lists(), "|1");
+}
+
 /// The files of the data folder, snapshots as their content too, that hold these bytes.
 QStringList filesHolding(const QString& folder, const QByteArray& bytes)
 {
@@ -203,7 +235,8 @@ TEST_F(SavedInspectionsTest, TheSignOffDigestIsSealedAndThatOfAnEarlierVersionSt
         EXPECT_EQ(filesHolding(device.dataFolder, form), QStringList());
 
     auto& persistence = PersistenceStore::current();
-    persistence.setValue(u"insp"_s + inspection->id(), zlib::compressed(*amf::encode(inspection, classAliases())));
+    persistence.setValue(u"insp"_s + inspection->id(),
+                         zlib::compressed(*amf::encode(inspection, classAliases())).value());
     ASSERT_TRUE(persistence.flush());
     EXPECT_EQ(dao.loadInspection(inspection->id())->signoffPassword(), digest);
 }
@@ -221,6 +254,20 @@ TEST_F(SavedInspectionsTest, ASignOffIsNotSavedWhileTheKeyThatSealsItCannotBeSto
     ASSERT_TRUE(dao.saveInspection(inspection));
     EXPECT_TRUE(QFileInfo(keyFile).isFile());
     EXPECT_EQ(dao.loadInspection(inspection->id())->signoffPassword(), inspection->signoffPassword());
+}
+
+TEST_F(SavedInspectionsTest, ASignOffWhoseKeyCannotBeStoredIsNotSavedForTheReasonThatKeptTheKeyOut)
+{
+    const auto inspection = savedWithNotes(u"work"_s);
+    inspection->setSignoffPassword(md5Hex(u"the client's password"_s));
+    {
+        const FullDisk fullDisk;
+        const Stored saved = dao.saveInspection(inspection);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.fault(), StorageFault::OutOfSpace);
+    }
+    EXPECT_FALSE(QFileInfo::exists(device.dataFolder + "/storage.key"_L1));
+    EXPECT_TRUE(dao.loadInspection(u"1"_s)->signoffPassword().isEmpty());
 }
 
 TEST_F(SavedInspectionsTest, ARowOfAListCannotBeSavedOverItsInspection)
@@ -307,8 +354,8 @@ TEST_F(SavedInspectionsTest, DamagedSnapshotsGiveNothingAndStayOnTheDisk)
     QByteArray flipped = sound;
     flipped[sound.size() / 2] ^= 1;
 
-    for (const QByteArray& bytes : {QByteArray(), sound.chopped(1), flipped, zlib::compressed(content.chopped(9)),
-                                    zlib::compressed("\x06\x03x"), zlib::compressed("\x0a\x0b\x01\x01")}) {
+    for (const QByteArray& bytes : {QByteArray(), sound.chopped(1), flipped, *zlib::compressed(content.chopped(9)),
+                                    *zlib::compressed("\x06\x03x"), *zlib::compressed("\x0a\x0b\x01\x01")}) {
         PersistenceStore::current().setValue(u"insp1"_s, bytes);
         ASSERT_TRUE(PersistenceStore::current().flush());
         EXPECT_FALSE(dao.loadInspection(u"1"_s));
@@ -363,6 +410,32 @@ TEST_F(SavedInspectionsTest, EverySnapshotThatNoRowNamesIsListedAgainUnderItsKey
     restartStore();
     EXPECT_EQ(lists(), "7,6,5,4,3,2,1|");
     EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::None);
+}
+
+TEST_F(SavedInspectionsTest, AStartThatCannotReadWhichWereDeletedListsNoneAgainAndLeavesThemToTheNext)
+{
+    savedWithNotes(u"kept"_s);
+    const auto deleted = savedWithNotes(u"deleted"_s);
+    dao.deleteSavedInspection(*deleted);
+    restartStore(); // Before its snapshot is removed, as a kill would leave it.
+    ASSERT_TRUE(snapshot::exists(deleted->id()));
+
+    // The records of deletes stay in the store, but reading them fails.
+    executeSql(uR"(ALTER TABLE deletedSnapshot RENAME TO deletedSnapshotKept;
+                   CREATE VIEW deletedSnapshot AS SELECT * FROM deletedSnapshotKept WHERE json('unreadable'))"_s);
+    restartStore();
+    EXPECT_EQ(lists(), "1|");
+    EXPECT_EQ(BaseDAO().untoldRelisting(), BaseDAO::Relisting::None);
+    EXPECT_TRUE(snapshot::exists(deleted->id()));
+    EXPECT_EQ(storedNotes(), u"kept"_s);
+
+    executeSql(u"DROP VIEW deletedSnapshot; ALTER TABLE deletedSnapshotKept RENAME TO deletedSnapshot"_s);
+    restartStore();
+    EXPECT_EQ(lists(), "1|");
+    dao.cleanUpDB();
+    waitForWrites();
+    EXPECT_FALSE(snapshot::exists(deleted->id()));
+    EXPECT_EQ(storedNotes(), u"kept"_s);
 }
 
 TEST_F(SavedInspectionsTest, ALegacyInspectionBecomesASnapshotAndKeepsItsStatus)

@@ -5,6 +5,7 @@
 #include "store/sql/Transactions.h"
 #include "support/Faults.h"
 #include "support/Fixture.h"
+#include "support/store/SampleLocations.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,6 +216,36 @@ TEST_F(SchemaTest, EveryOlderShapeMigratesToThatOfAFreshStoreWithItsRows)
                     ElementsAre("Dusty|1|Depot|1|2|0"));
         EXPECT_EQ(BaseDAO::needsSLUpdate(), versionsBack >= beforeFavorites);
     }
+}
+
+TEST_F(SchemaTest, AMigrationsRequestForAFullDownloadOutlivesAKillAtAnyStepAndLastsUntilADownloadIsStored)
+{
+    for (int step = 0, wasKilled = true; wasKilled; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        makeStore(0);
+        run(history[beforeFavorites - 1]); // Its locations lack what only a full download brings.
+        setShapeVersion(0);
+        database.reset(); // No connection may be open across the fork.
+        wasKilled = crashAtStep(step, [] {
+            Database migrating;
+            std::ignore = BaseDAO().createAndUpdateDatabase();
+            migrating.sqlRunner().waitUntilIdle();
+        });
+        ASSERT_TRUE(start());
+        EXPECT_TRUE(BaseDAO::needsSLUpdate());
+    }
+
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(BaseDAO::needsSLUpdate()) << "A start that has nothing to migrate forgets it";
+    {
+        const FullDisk fullDisk;
+        EXPECT_FALSE(storeDownload());
+    }
+    EXPECT_TRUE(BaseDAO::needsSLUpdate());
+    ASSERT_TRUE(storeDownload());
+    EXPECT_FALSE(BaseDAO::needsSLUpdate());
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(BaseDAO::needsSLUpdate());
 }
 
 TEST_F(SchemaTest, AColumnIsAddedWhereverItAloneIsMissingWhateverNumberTheStoreHolds)

@@ -121,11 +121,8 @@ void LocationFetch::takeDownload(const Value& answer)
     // Storing an answer that is no download would take every location away.
     if (download.locations.isNull())
         return fail();
-    const auto whenStored = Callback<>::detached([report = m_saving.bind([this] { succeed(); })] {
-        BaseDAO::setNeedsSLUpdate(false);
-        report();
-    });
-    ServiceLocationDAO().saveAllSLInfo(download, m_user->personID(), whenStored, m_saving.bind([this] { fail(); }));
+    ServiceLocationDAO().saveAllSLInfo(download, m_user->personID(), m_saving.bind([this] { succeed(); }),
+                                       m_saving.bind([this] { fail(); }));
 }
 
 void LocationFetch::succeed()
