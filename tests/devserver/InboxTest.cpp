@@ -1,4 +1,5 @@
 #include "WorkOrderTest.h"
+#include "devserver/world/Threads.h"
 #include "model/people/CurrentUser.h"
 #include "store/MessageDAO.h"
 #include "support/store/TestStore.h"
@@ -66,6 +67,23 @@ TEST_F(Inbox, ListsWhatIsNotFiledInEitherOrderAndGivesTheRowsAskedFor)
 
     server.world() = dev::largeWorld();
     EXPECT_EQ(inboxOf(manager).size(), 5'000);
+}
+
+TEST_F(Inbox, ARowIsDatedByItsCreationAndByItsNewestEntryThatItsAskerSees)
+{
+    const dev::WorkOrder& workOrder = server.world().workOrder(ceilingLeak.id);
+    const QDateTime created = workOrder.message->messageDetails().last()->date();
+    const QDateTime seenByAll = workOrder.message->messageDetails().first()->date();
+    const QDateTime noted = seenByAll.addSecs(600);
+    dev::addEntry(server.world(), workOrder, manager.personID, u"The roofer comes on Friday."_s, noted)
+        ->setHidden(true);
+
+    for (const auto& [user, newest] : {std::pair{manager, noted}, {client, seenByAll}}) {
+        const auto rows = rowsOf(user, {ceilingLeak.id});
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows.first()->date(), created) << user.userName.toStdString();
+        EXPECT_EQ(rows.first()->latestDetailDate(), newest) << user.userName.toStdString();
+    }
 }
 
 TEST_F(Inbox, AClientGetsNothingInternalAndNothingOfAnotherClient)

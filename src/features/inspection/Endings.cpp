@@ -17,14 +17,14 @@ namespace vz {
 
 namespace {
 
-/// The questions whose typed answer was refused: they are sent without an answer.
+/// The prompts of the questions whose typed answer was refused: they are sent without an answer.
 QStringList refusedAnswers(const Inspection& inspection)
 {
     QStringList prompts;
     for (const auto& questionTemplate : inspection.customQuestionTemplates().all()) {
         for (const auto& question : questionTemplate->questions().all()) {
             if (!question->isValid())
-                prompts.append(u"\u2022 "_s + question->prompt());
+                prompts.append(question->prompt());
         }
     }
     return prompts;
@@ -52,7 +52,8 @@ bool completeInspection(View& view)
     }
     const DialogText question{.icon = IconText::alert,
                               .title = Texts::get(u"air.inspection.AnswersNotSent"_s),
-                              .message = Texts::get(u"air.inspection.AnswersNotSentHint"_s, {refused.join(u'\n')}),
+                              .message = Texts::get(u"air.inspection.AnswersNotSentHint"_s),
+                              .items = refused,
                               .okLabel = Texts::get(u"air.inspection.UploadWithoutThem"_s),
                               .cancelLabel = Texts::get(u"air.inspection.CorrectThem"_s)};
     confirm(&view, question, upload, {&view, [&view] { view.dispatch(LeadToAnswers{}); }});

@@ -37,6 +37,18 @@ QString markerForCurrentUser(const Ref<Message>& message)
     return markerOf(*message, orEmpty(AppData::getInstance().currentUser()).isClientUser());
 }
 
+QDateTime sortDateOf(const Message& message, int sortType)
+{
+    const bool byLatest = sortType == InboxSettings::SORT_LATEST && message.latestDetailDate().isValid();
+    return byLatest ? message.latestDetailDate() : message.date();
+}
+
+/// Every list of work orders comes in the order of the inbox settings, which the inbox or the dashboard has loaded.
+QString dateTextInCurrentOrder(const Ref<Message>& message)
+{
+    return dateTextOf(*message, orEmpty(AppData::getInstance().inboxSettings()).sortType());
+}
+
 } // namespace
 
 QString titleOf(const Message& message)
@@ -45,9 +57,9 @@ QString titleOf(const Message& message)
     return isBlank ? u"(%1)"_s.arg(Texts::get(u"air.prompt.NoSubject"_s)) : message.subject();
 }
 
-QString dateTextOf(const Message& message)
+QString dateTextOf(const Message& message, int sortType)
 {
-    const QDateTime wallClock = message.date().toUTC();
+    const QDateTime wallClock = sortDateOf(message, sortType).toUTC();
     return wallClock.date() == Clock::current().now().date() ? Texts::shortTime(wallClock)
                                                              : Texts::shortDate(wallClock);
 }
@@ -61,7 +73,7 @@ MessageRows::MessageRows()
     : RowModel{{"messageID", &Message::id},
                {"title", [](const Ref<Message>& message) { return titleOf(*message); }},
                {"location", &Message::serviceLocationName},
-               {"date", [](const Ref<Message>& message) { return dateTextOf(*message); }},
+               {"date", dateTextInCurrentOrder},
                {"marker", markerForCurrentUser},
                {"overDue", &Message::overDue}}
 {}

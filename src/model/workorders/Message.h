@@ -23,7 +23,10 @@ class Message : public Record {
     VZ_FIELD(QString, serviceLocationID, setServiceLocationID)
     VZ_FIELD(QString, serviceLocationName, setServiceLocationName)
     VZ_FIELD(Ref<Type>, source, setSource)
+    /// When it was created.
     VZ_FIELD(QDateTime, date, setDate)
+    /// When the newest entry that its reader sees was written; absent when the server does not say.
+    VZ_FIELD(QDateTime, latestDetailDate, setLatestDetailDate)
     VZ_FIELD(RefList<MessageDetail>, messageDetails, setMessageDetails)
     VZ_FIELD(bool, internalMessage, setInternalMessage)
     VZ_FIELD(bool, sentToServiceProvider, setSentToServiceProvider, true)

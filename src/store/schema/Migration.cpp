@@ -43,7 +43,7 @@ constexpr auto convertMessageDetailCustomQuestionTemplates = R"(
 
 /// How many steps there are: it rises with each step added, and so does shapeVersion(). A step is therefore added
 /// rather than changed, or a store that the earlier one migrated would be taken for current.
-constexpr int stepCount = 41;
+constexpr int stepCount = 42;
 
 /// Sets the number apart from any that a store of other origins may hold in the same place.
 constexpr int versionMark = 0x565A'0000;
@@ -113,6 +113,8 @@ std::vector<MigrationStep> steps()
         ensureColumn("averageInspectionScoresReport", "sectionName", "TEXT"),
         ensureColumn("topTenDeficienciesReportScore", "sublocationName", "TEXT"),
         ensureColumn("topTenDeficienciesReportScore", "sectionName", "TEXT"),
+        // A stored work order keeps the date of its newest entry, which an inbox sorted by it shows.
+        ensureColumn("message", "latestDetailDate", "DATETIME"),
     };
 }
 

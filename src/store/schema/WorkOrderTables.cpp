@@ -28,6 +28,7 @@ std::span<const Table> workOrderTables()
             sourceID INT,
             sourceDescription TEXT,
             date DATETIME,
+            latestDetailDate DATETIME,
             spMessageStatusTypeID INT,
             spMessageStatusTypeName TEXT,
             spMessageStatusTypeDescription TEXT,

@@ -16,14 +16,14 @@ namespace {
 const QString replaceMessage = uR"(
     INSERT OR REPLACE INTO message (
         messageID, workOrderID, subject, updatedBy, updatedByID, clientID, serviceLocationID, serviceLocationName,
-        date, dueDate, serviceLocationTimezoneOffset, internalMessage, sentToSP, originTypeID,
+        date, latestDetailDate, dueDate, serviceLocationTimezoneOffset, internalMessage, sentToSP, originTypeID,
         spMessageStatusTypeID, spMessageStatusTypeName, spMessageStatusTypeDescription,
         clientMessageStatusTypeID, clientMessageStatusTypeName, clientMessageStatusTypeDescription,
         customMessageStatusTypeID, spPriorityID, clientPriorityID,
         sourceID, sourceName, sourceDescription, fromAdvancedSearch)
     SELECT
         :id, :workOrderID, :subject, :updatedBy, :updatedByID, :clientID, :locationID, :locationName,
-        :date, :dueDate, :timezoneOffset, :isInternal, :sentToSP, :originTypeID,
+        :date, :latestDetailDate, :dueDate, :timezoneOffset, :isInternal, :sentToSP, :originTypeID,
         :spStatusID, :spStatusName, :spStatusDescription,
         :clientStatusID, :clientStatusName, :clientStatusDescription,
         :customStatusID, :spPriorityID, :clientPriorityID,
@@ -62,6 +62,7 @@ void saveHeader(Batch& batch, const Message& message, MessageListKind kind)
                                {":locationID", message.serviceLocationID()},
                                {":locationName", message.serviceLocationName()},
                                {":date", message.date()},
+                               {":latestDetailDate", message.latestDetailDate()},
                                {":dueDate", message.dueDate()},
                                {":timezoneOffset", message.serviceLocationTimezoneOffset()},
                                {":isInternal", message.internalMessage()},

@@ -1,5 +1,6 @@
 #include "DetailsFixture.h"
 #include "features/workorders/InboxState.h"
+#include "model/Constants.h"
 #include "support/ui/ListCards.h"
 #include "ui/kit/pickers/DateSpinner.h"
 #include "ui/theme/Texts.h"
@@ -102,6 +103,22 @@ TEST_P(GeneralTab, ChangesTheDueDateByTheLocationsClock)
     EXPECT_EQ(stored(demo::ceilingLeak)->dueDate(), chosen);
     EXPECT_NE(ui.textOf("dueDateLabel"), before);
     EXPECT_TRUE(InboxState::current().needsRefresh);
+}
+
+TEST_P(GeneralTab, CutsAPastedReasonForANewDueDateToTheLongestNote)
+{
+    openGeneralTab(demo::dispatch, demo::ceilingLeak);
+    const QDateTime due = onServer(demo::ceilingLeak).dueDate().toUTC();
+    ui.tap("dueDateLabel");
+    static_cast<DateSpinner&>(ui.find("dateSpinner")).setSelectedDate({due.date().addDays(1), {9, 0}});
+    ui.tap("reason");
+    ui.paste(u"The tiles are on order. "_s.repeated(2000));
+    const QString reason = ui.textOf("reason");
+    EXPECT_EQ(reason.size(), Constants::LONGEST_NOTE);
+
+    ui.tap("saveButton");
+    waitForAnswer();
+    EXPECT_EQ(onServer(demo::ceilingLeak).messageDetails().first()->message(), reason);
 }
 
 TEST_P(GeneralTab, OffersADueDateInAnHourThatTheDevicesClockSkips)

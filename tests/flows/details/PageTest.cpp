@@ -38,6 +38,8 @@ TEST_P(Page, ShowsTheThreadAndOpensItsDeficienciesAndFiles)
     ui.tap("viewDeficienciesBtn");
     EXPECT_EQ(ui.find("deficiencyList").property("count"), 2 + 4);
     EXPECT_EQ(showsRowsInACard(ui, ui.find("deficiencyList")), isTablet());
+    if (isTablet())
+        EXPECT_TRUE(cardTopTakesTheColourOfItsFirstRow(ui, ui.find("deficiencyList"))) << "the first area's tint";
     ui.back();
     EXPECT_TRUE(ui.shows("replyBtn"));
     EXPECT_FALSE(page().isLoading());

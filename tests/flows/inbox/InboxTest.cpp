@@ -1,6 +1,10 @@
 #include "InboxFixture.h"
 #include "features/workorders/InboxState.h"
+#include "platform/records/DeepCopy.h"
 #include "support/ui/Pickers.h"
+
+using testing::Contains;
+using testing::Not;
 
 namespace vz::test {
 namespace {
@@ -19,6 +23,15 @@ protected:
     {
         ui.waitFor("clearAdvancedFiltersButton");
         waitForLoad();
+    }
+
+    QStringList rowTexts(const demo::Named& workOrder)
+    {
+        for (QQuickItem* row : ui.findAll("messageRow")) {
+            if (row->property("messageID").toString() == workOrder.id)
+                return ui.texts(row);
+        }
+        return {};
     }
 };
 
@@ -45,6 +58,36 @@ TEST_P(Inbox, GrowsPageByPageAndRefreshesAllOfThemInOneRequest)
     EXPECT_EQ(shownIDs(), ids);
     scrollToEnd();
     EXPECT_FALSE(ui.shows("loadMoreRow")) << "nothing more can come";
+}
+
+TEST_P(Inbox, ShowsTheDateThatItIsSortedByAlsoFromTheStore)
+{
+    openInboxOf(demo::dispatch);
+    const Message& leak = *server.world().workOrder(demo::ceilingLeak.id).message;
+    const QString created = Texts::shortDate(leak.date().toUTC());
+    const QString latest = Texts::shortTime(leak.messageDetails().first()->date().toUTC());
+    ASSERT_NE(created, latest);
+    EXPECT_THAT(rowTexts(demo::ceilingLeak), Contains(created));
+
+    ui.tap("settingsButton");
+    choose(ui, "sortBy", text("air.prompt.LatestDetailDate"));
+    ui.tap("doneButton");
+    finishRefresh();
+    EXPECT_THAT(rowTexts(demo::ceilingLeak), Contains(latest));
+    EXPECT_THAT(rowTexts(demo::ceilingLeak), Not(Contains(created)));
+
+    goOffline();
+    restart();
+    EXPECT_THAT(rowTexts(demo::ceilingLeak), Contains(latest));
+
+    // A server that does not say when the newest entry was written.
+    goOnline();
+    const auto header = deepCopy(server.world().workOrder(demo::ceilingLeak.id).message);
+    header->setMessageDetails(nullptr);
+    ASSERT_FALSE(header->latestDetailDate().isValid());
+    server.arrange(pageCall, {.kind = Mishap::Substitute, .result = RefList<Message>{header}});
+    pullToRefresh();
+    EXPECT_THAT(rowTexts(demo::ceilingLeak), Contains(created));
 }
 
 TEST_P(Inbox, ShowsItsStoredRowsWithoutAConnectionAndGoesOnOnceThereIsOne)

@@ -223,7 +223,8 @@ TEST_F(InspectionViewTest, CompletingNamesTheAnswersThatWillNotBeSentAndLeadsBac
 
     ui.tap("signoffTab");
     ui.tap("saveAndCompleteButton");
-    EXPECT_TRUE(ui.shows(text("air.inspection.AnswersNotSentHint", {u"\u2022 "_s + shiftLead})));
+    EXPECT_TRUE(ui.shows(text("air.inspection.AnswersNotSentHint")));
+    EXPECT_THAT(ui.texts(&ui.find("dialogItems")), testing::ElementsAre(u"\u2022"_s, shiftLead));
     ui.tap("cancelButton");
     EXPECT_TRUE(activeTab().is(routes::customQuestions));
     EXPECT_TRUE(question(shiftLead).property("missing").toBool());

@@ -1,5 +1,7 @@
+#include "model/workorders/Message.h"
 #include "platform/storage/DurableFile.h"
 #include "store/BaseDAO.h"
+#include "store/MessageDAO.h"
 #include "store/schema/Indexes.h"
 #include "store/sql/Database.h"
 #include "store/sql/Transactions.h"
@@ -18,6 +20,11 @@ namespace {
 
 /// Each entry takes the store one version further back.
 constexpr const char* history[] = {
+    "ALTER TABLE message DROP latestDetailDate",
+    R"(ALTER TABLE averageInspectionScoresReport DROP sublocationName;
+       ALTER TABLE averageInspectionScoresReport DROP sectionName;
+       ALTER TABLE topTenDeficienciesReportScore DROP sublocationName;
+       ALTER TABLE topTenDeficienciesReportScore DROP sectionName)",
     "DROP TABLE deletedSnapshot",
     R"(DROP TABLE messageDetailDynamicInspectionAnswer; DROP TABLE messageDynamicTemplate;
        DROP TABLE messageDynamicQuestion;
@@ -59,8 +66,9 @@ constexpr const char* history[] = {
        ALTER TABLE userinformation DROP rolesCSV; ALTER TABLE userinformation DROP serviceproviderid)",
 };
 
-constexpr int beforeFavorites = 9;
-constexpr int firstWithWorkOrders = 13;
+constexpr int beforeWorkOrderAnswerRows = 4;
+constexpr int beforeFavorites = 11;
+constexpr int firstWithWorkOrders = 15;
 constexpr int oldest = std::size(history);
 
 class SchemaTest : public Fixture {
@@ -287,6 +295,33 @@ TEST_F(SchemaTest, RebuiltTablesKeepTheirRows)
                 ElementsAre("Leak|Depot|1"));
 }
 
+TEST_F(SchemaTest, AWorkOrderStoredBeforeTheDateOfItsNewestEntryReadsAsBeforeAndTakesItAtTheNextSave)
+{
+    makeStore(0);
+    const MessageDAO messages;
+    const auto leak = make<Message>();
+    leak->setId(u"30"_s);
+    leak->setClientID(u"5"_s);
+    leak->setClientName(u"Harbour"_s);
+    leak->setDate(QDateTime(QDate(2026, 3, 14), QTime(8, 0), Qt::UTC));
+    messages.saveUpdatePersonMessages(u"2"_s, {u"30"_s}, MessageListKind::Inbox);
+    messages.saveUpdateMessages({leak});
+    database->sqlRunner().waitUntilIdle();
+    run(history[0]);
+    setShapeVersion(0);
+
+    ASSERT_TRUE(start());
+    const auto listed = [&] { return messages.loadPersonMessages(u"2"_s, MessageListKind::Inbox); };
+    ASSERT_EQ(listed().size(), 1);
+    EXPECT_EQ(listed().first()->date(), leak->date());
+    EXPECT_FALSE(listed().first()->latestDetailDate().isValid());
+
+    leak->setLatestDetailDate(leak->date().addDays(1));
+    messages.saveUpdateMessages({leak});
+    database->sqlRunner().waitUntilIdle();
+    EXPECT_EQ(listed().first()->latestDetailDate(), leak->latestDetailDate());
+}
+
 TEST_F(SchemaTest, LegacyPicturesAreListedAndEmptyPastLinesBecomeNotApplicable)
 {
     makeStore(oldest - 1);
@@ -305,7 +340,7 @@ TEST_F(SchemaTest, LegacyPicturesAreListedAndEmptyPastLinesBecomeNotApplicable)
 
 TEST_F(SchemaTest, OlderWorkOrderAnswersBecomeOneRowForEachQuestion)
 {
-    makeStore(2);
+    makeStore(beforeWorkOrderAnswerRows);
     run(R"(INSERT INTO messageDynamicTemplate VALUES (1, 21, 'Keys', 'K', 0), (1, 20, 'Site', 'S', 1), (2, 20, 'Site', 'S', 0);
            INSERT INTO messageDynamicQuestion VALUES (1, 20, 31, 'Floors', 0), (1, 20, 30, 'Cause', 1),
                (1, 20, 33, 'Unanswered', 2), (1, 21, 29, 'Who', 0), (2, 20, 30, 'Cause', 0);

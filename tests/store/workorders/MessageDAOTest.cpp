@@ -175,6 +175,7 @@ TEST_F(MessageDAOTest, AWorkOrderReadsBackWithEveryField)
         {"serviceLocationID", 6},
         {"serviceLocationName", u"Depot"_s},
         {"date", day(1)},
+        {"latestDetailDate", day(3)},
         {"dueDate", day(2)},
         {"serviceLocationTimezoneOffset", -300},
         {"internalMessage", true},

@@ -28,4 +28,15 @@ inline bool showsRowsInACard(UiDriver& ui, QQuickItem& list)
     return rows > 0;
 }
 
+/// Whether the card's rounded top, above its first row, shows in that row's colour rather than as a band of its own.
+inline bool cardTopTakesTheColourOfItsFirstRow(UiDriver& ui, QQuickItem& list)
+{
+    const QQuickItem& card = ui.find("listCard", &list);
+    const QRectF shape = card.mapRectToScene(card.boundingRect());
+    const qreal radius = card.property("radius").toReal();
+    const QImage shown = ui.grab();
+    const int x = int(shape.center().x());
+    return shown.pixel(x, int(shape.top() + radius / 2)) == shown.pixel(x, int(shape.top() + radius + 2));
+}
+
 } // namespace vz::test

@@ -48,6 +48,29 @@ TEST_F(DialogsTest, AConfirmationAnswersOnceWhicheverWayItEnds)
     }
 }
 
+TEST_F(DialogsTest, ItemsStandAlignedUnderTheMessageAndLabelsThatDoNotFitSideBySideStandWholeOneAboveTheOther)
+{
+    for (const auto& [okLabel, stacks] : {std::pair{u"Upload"_s, false}, {u"Upload without them"_s, true}}) {
+        confirm(&view,
+                {.message = u"These were refused:"_s,
+                 .items = {u"Who was the shift lead?"_s, u"Hours"_s},
+                 .okLabel = okLabel,
+                 .cancelLabel = u"Go back"_s},
+                {});
+        ui.settle();
+        const auto edgeOf = [&](const char* text) { return ui.find(text).mapToScene({}).x(); };
+        EXPECT_EQ(edgeOf("Who was the shift lead?"), edgeOf("Hours"));
+
+        const QQuickItem& ok = ui.find("okButton");
+        const QQuickItem& cancel = ui.find("cancelButton");
+        EXPECT_EQ(ok.mapToScene({}).y() < cancel.mapToScene({}).y(), stacks) << okLabel.toStdString();
+        EXPECT_EQ(ok.mapToScene({}).x() > cancel.mapToScene({}).x(), !stacks) << okLabel.toStdString();
+        for (const QQuickItem* button : {&ok, &cancel})
+            EXPECT_LE(button->implicitWidth(), button->width()) << okLabel.toStdString();
+        ui.stage().closeAllPopUps();
+    }
+}
+
 TEST_F(DialogsTest, TheSameErrorIsShownOnceAndAnswersBothCallers)
 {
     showError(&view, u"No signal"_s, note(u"first"_s));

@@ -108,7 +108,9 @@ QList<const WorkOrder*> Caller::workOrders(bool filed, const QString& sortCode) 
 Ref<Message> Caller::headerOf(const WorkOrder& workOrder) const
 {
     auto header = shallowCopy(*workOrder.message, u"messageDetails");
+    // Its newest entry that the caller may see: when, and by whom.
     const auto latest = latestEntryOf(workOrder);
+    header->setLatestDetailDate(latest->date());
     header->setUpdatedBy(latest->authorName());
     header->setUpdatedByID(latest->authorID());
     if (const auto& status = header->currentCustomWOStatusType(); status && isClient() && !status->visibleToClient())

@@ -1,4 +1,5 @@
 #include "devserver/data/DemoInbox.h"
+#include "model/workorders/InboxSettings.h"
 #include "screenshots/Scene.h"
 #include "store/ServiceLocationDAO.h"
 #include "support/ui/Pickers.h"
@@ -41,6 +42,14 @@ const AppScene inbox(u"InboxView"_s, [](RunningApp& running, Studio& studio) {
     UiDriver& ui = running.ui;
     openInbox(running, demo::dispatch);
     studio.shoot(ui);
+
+    // Sorted by the latest entries, whose dates the rows then show.
+    AppData::getInstance().inboxSettings()->setSortType(InboxSettings::SORT_LATEST);
+    ui.drag("messageList", {0, 250});
+    ui.advance(500ms);
+    ui.waitUntil([&] { return !ui.find("messageList").property("loading").toBool(); });
+    studio.shoot(ui, u"latest"_s);
+
     ui.type("searchBar", u"elevator music"_s);
     studio.shoot(ui, u"empty"_s);
 });

@@ -25,6 +25,15 @@ void rateSome(const Inspection& inspection)
     }
 }
 
+QQuickItem& answerTo(UiDriver& ui, const QString& prompt)
+{
+    for (QQuickItem* display : ui.findAll("questionDisplay")) {
+        if (display->property("prompt").toString().startsWith(prompt))
+            return ui.find("answerInput", display);
+    }
+    throw DriverError(u"No question "_s + prompt);
+}
+
 void scribble(UiDriver& ui)
 {
     const QQuickItem& pad = ui.find("signaturePad");
@@ -77,6 +86,20 @@ const AppScene signoff(u"SignoffView"_s, [](RunningApp& running, Studio& studio)
     scribble(ui);
     studio.shoot(ui, u"signing"_s);
     ui.tap("okButton");
+    studio.shoot(ui);
+});
+
+// Completing with answers that the questions refused, which the upload leaves out.
+const AppScene answersNotSent(u"AnswersNotSentDialog"_s, [](RunningApp& running, Studio& studio) {
+    UiDriver& ui = running.ui;
+    beginAt(running, routes::inspection());
+    ui.tap("questionsTab");
+    ui.tap("Yes");
+    ui.type(answerTo(ui, u"How many of the crew were on duty?"_s), u"4"_s);
+    ui.type(answerTo(ui, u"Who was the shift lead?"_s), u"J"_s);
+    ui.type(answerTo(ui, u"Hours spent on site"_s), u"14"_s);
+    ui.tap("signoffTab");
+    ui.tap("saveAndCompleteButton");
     studio.shoot(ui);
 });
 

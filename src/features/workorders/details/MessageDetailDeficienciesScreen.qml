@@ -27,6 +27,7 @@ MessageDetailDeficienciesView {
         delegate: Column {
             id: row
 
+            required property int index
             required property string area
             required property var labels
             required property var values
@@ -37,6 +38,7 @@ MessageDetailDeficienciesView {
             DeficiencyAreaItemRenderer {
                 width: row.width
                 visible: row.area !== ""
+                topBleed: list?.inCard && row.index === 0 ? card.radius : 0
                 text: row.area
             }
 
@@ -47,7 +49,13 @@ MessageDetailDeficienciesView {
                 values: row.values
             }
 
-            Rectangle { width: row.width; height: 1; color: Theme.border }
+            // The card's own edge ends the last.
+            Rectangle {
+                width: row.width
+                height: 1
+                visible: !list?.inCard || row.index < list.count - 1
+                color: Theme.border
+            }
         }
     }
 }

@@ -35,6 +35,7 @@ MessageDueDateView {
             TextArea {
                 objectName: "reason"
                 minimumLines: 3
+                maximumLength: view.longestReason
                 Accessible.name: Texts.get("air.prompt.ReasonForChange")
             }
         }

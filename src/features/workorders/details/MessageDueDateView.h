@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/workorders/details/Changes.h"
+#include "model/Constants.h"
 #include "ui/kit/dialogs/BusyWait.h"
 #include "ui/navigation/View.h"
 
@@ -12,7 +13,9 @@ class DateSpinner;
 class MessageDueDateView : public vz::View {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(int longestReason READ longestReason CONSTANT)
 public:
+    static int longestReason() { return Constants::LONGEST_NOTE; }
     Q_INVOKABLE void save();
 
 protected:

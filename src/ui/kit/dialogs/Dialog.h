@@ -2,6 +2,8 @@
 
 #include "ui/navigation/PopUp.h"
 
+#include <QStringList>
+
 namespace vz {
 
 /// What a dialog says. Whatever is left out is not shown, or for the buttons reads OK and Cancel.
@@ -9,6 +11,8 @@ struct DialogText {
     QString icon = {};
     QString title = {};
     QString message = {};
+    /// Under the message, one below the other, each after a bullet.
+    QStringList items = {};
     QString okLabel = {};
     QString cancelLabel = {};
     /// Shows the glyph in red, and the OK button too where there is a choice.
@@ -22,6 +26,7 @@ class Dialog : public vz::PopUp {
     Q_PROPERTY(QString icon MEMBER m_icon NOTIFY textChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY textChanged)
     Q_PROPERTY(QString message MEMBER m_message NOTIFY textChanged)
+    Q_PROPERTY(QStringList items MEMBER m_items NOTIFY textChanged)
     Q_PROPERTY(QString okLabel MEMBER m_okLabel NOTIFY textChanged)
     Q_PROPERTY(QString cancelLabel MEMBER m_cancelLabel NOTIFY textChanged)
     Q_PROPERTY(bool warns MEMBER m_warns NOTIFY textChanged)
@@ -38,6 +43,7 @@ private:
     QString m_icon;
     QString m_title;
     QString m_message;
+    QStringList m_items;
     QString m_okLabel;
     QString m_cancelLabel;
     bool m_warns = false;

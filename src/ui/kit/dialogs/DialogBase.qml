@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Vadezod.Ui
 
-// A window on a dimmed screen: glyph and title, what it declares (a column that scrolls), the message, the buttons.
+// A window on a dimmed screen: glyph and title, what it declares (a column that scrolls), the message and its items,
+// the buttons.
 Dialog {
     id: dialog
 
@@ -10,6 +11,9 @@ Dialog {
     property alias buttons: buttonGroup.data
     // Zero leaves the width to the content.
     property real preferredWidth: 0
+    // What the buttons have in a row, at the widest that the window can be.
+    readonly property real roomForButtons: (preferredWidth || Math.min(Theme.readingWidth, Math.floor(0.95 * width)))
+                                           - 2 * buttonGroup.Layout.margins
     property bool dimmed: true
     readonly property bool hasHeader: icon !== "" || title !== ""
 
@@ -93,6 +97,42 @@ Dialog {
                     horizontalAlignment: Text.AlignHCenter
                     Layout.fillWidth: true
                     Layout.minimumWidth: 230
+                }
+
+                // A list reads down its left edge, so it stands as a block under the centred message.
+                ColumnLayout {
+                    objectName: "dialogItems"
+                    visible: dialog.items.length > 0
+                    spacing: Theme.spaceSmall
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: false
+                    Layout.maximumWidth: parent.width
+
+                    Repeater {
+                        model: dialog.items
+
+                        RowLayout {
+                            id: item
+
+                            required property string modelData
+
+                            spacing: Theme.spaceSmall
+                            Layout.fillWidth: true
+
+                            Label {
+                                text: "\u2022"
+                                Accessible.ignored: true
+                                Layout.alignment: Qt.AlignTop
+                            }
+
+                            Label {
+                                text: item.modelData
+                                wrapMode: Text.Wrap
+                                Layout.fillWidth: true
+                                Layout.maximumWidth: Math.ceil(implicitWidth)
+                            }
+                        }
+                    }
                 }
             }
 
